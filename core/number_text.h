@@ -1,0 +1,53 @@
+// Reading and writing numbers as texts, and the two integer conversions of
+// reals. Digits are ASCII only, the minus sign is U+002D, the exponent letter
+// written is E, and no thousands separator is read or written.
+//
+//   TryTextToReal(u"  -0.025 ")   -> true, -0.025 (correctly rounded)
+//   TryTextToReal(u"1e")          -> true, 1
+//   TryTextToReal(u"1,5")         -> false (with the full stop as separator)
+//   TryTextToInteger(u"$FFFFFFFF")-> true, -1
+//   RealToText(100.0L / 3)        -> "33.3333333333333"
+//   RealToText(1e-5L)             -> "1E-5"
+//   RealToFixedText(10.0005L)     -> "10.001" (ties decided on 18 digits)
+//   RealToFixedText(1.5e20L)      -> "1.5E020"
+//   RealToFixedText(-0.0004L)     -> "0.000"
+#pragma once
+
+#include <cstdint>
+
+#include "format_settings.h"
+#include "real.h"
+
+namespace quindara {
+
+// Accepts [blanks][sign]digits[sep digits][(E|e)[sign]digits][blanks]. The
+// value is the correctly rounded extended real for every accepted text; a
+// value beyond the extended range rejects the text, one below the normal
+// range becomes subnormal or zero. Never raises, leaves the caller's
+// floating-point environment as it was.
+bool TryTextToReal(TextView text, Real& value,
+                   const FormatSettings& settings = ProgramFormatSettings());
+
+// Accepts [blanks][sign](decimal | ($|x|X|0x|0X)hex) and nothing after it.
+// Decimal must lie in the signed 32-bit range; hexadecimal is an unsigned
+// 32-bit pattern, negated modulo 2^32 after a minus.
+bool TryTextToInteger(TextView text, std::int32_t& value);
+
+// General style, 15 significant digits.
+Text RealToText(Real value, const FormatSettings& settings = ProgramFormatSettings());
+
+// Fixed style, 18 significant digits, three decimals.
+Text RealToFixedText(Real value, const FormatSettings& settings = ProgramFormatSettings());
+
+// Decimal digits, '-' for negatives, the whole 32-bit range.
+Text IntegerToText(std::int32_t value);
+
+// Truncation toward zero; integers, infinities and NaNs unchanged; never traps.
+Real IntegralPart(Real value);
+
+// Nearest integer, ties to even. NaN, infinity or a result outside the
+// 64-bit range is an invalid operation: EInvalidOp in the start-up
+// environment, -2^63 (the integer indefinite) in the non-trapping one.
+std::int64_t RoundToInteger(Real value);
+
+}  // namespace quindara

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The native (Linux) build of the core, the command-line driver and their tests.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUINDARA_BENCH=ON >/dev/null
+cmake --build build -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+# Once more with AddressSanitizer and UndefinedBehaviorSanitizer.
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUINDARA_SANITIZE=ON >/dev/null
+cmake --build build-sanitize -j "$jobs"
+ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+# A short run of both readers' fuzz targets.
+CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINDARA_FUZZ=ON -DQUINDARA_TESTS=OFF >/dev/null
+cmake --build build-fuzz -j "$jobs"
+for target in fuzz_real_reader fuzz_integer_reader; do
+  mkdir -p "build-fuzz/corpus-$target"
+  "build-fuzz/bin/$target" -max_total_time=30 -max_len=256 "build-fuzz/corpus-$target" fuzz/seeds
+done
