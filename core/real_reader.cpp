@@ -1,0 +1,254 @@
+// Reading a real from text, correctly rounded for every accepted text.
+//
+// Step 1: check the text's form and locate its digits.
+// Step 2: exact fast path: at most 19 significant digits and a power of ten
+//         that the extended type holds exactly (up to 10^27): one rounding.
+// Step 3: otherwise exact big-integer arithmetic: the significand is the
+//         64-bit quotient of the scaled decimal by its divisor, rounded to
+//         nearest with ties to even on the remainder.
+#include <cstdint>
+
+#include "bignum.h"
+#include "extended_bits.h"
+#include "number_text.h"
+
+namespace quindara {
+
+namespace {
+
+constexpr int kMaxExponentDigitsValue = 500;  // exponent digits are taken while below this
+constexpr std::int64_t kMaxDecimalDigits = 4933;  // 10^4933 lies beyond the extended range
+// Below 10^-4952 a value is under half the smallest subnormal and reads as zero.
+constexpr std::int64_t kZeroDecimalMagnitude = -4952;
+constexpr int kMinUnitExponent = -16445;  // the weight of a subnormal's last bit
+
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// The exact powers of ten: 10^27 = 5^27 * 2^27 and 5^27 < 2^64.
+struct PowersOfTen {
+    Real value[28];
+    constexpr PowersOfTen() : value() {
+        Real p = 1;
+        for (int i = 0; i < 28; ++i) {
+            value[i] = p;
+            p *= 10;
+        }
+    }
+};
+constexpr PowersOfTen kPowersOfTen;
+
+// The x87 unit must round to nearest at 64 bits for the fast path's single
+// operation; a caller that left another precision or rounding gets its own
+// control word back afterwards.
+class ExtendedPrecisionScope {
+public:
+    ExtendedPrecisionScope() {
+#if defined(__i386__) || defined(__x86_64__)
+        __asm__ volatile("fnstcw %0" : "=m"(saved_));
+        if ((saved_ & 0x0F3Fu) != 0x033Fu) {
+            const std::uint16_t own = 0x037F;
+            __asm__ volatile("fldcw %0" : : "m"(own));
+            changed_ = true;
+        }
+#endif
+    }
+    ~ExtendedPrecisionScope() {
+#if defined(__i386__) || defined(__x86_64__)
+        if (changed_) __asm__ volatile("fnclex\n\tfldcw %0" : : "m"(saved_));
+#endif
+    }
+    ExtendedPrecisionScope(const ExtendedPrecisionScope&) = delete;
+    ExtendedPrecisionScope& operator=(const ExtendedPrecisionScope&) = delete;
+
+private:
+    std::uint16_t saved_ = 0x037F;
+    bool changed_ = false;
+};
+
+struct DecimalText {
+    bool negative = false;
+    // The mantissa's digits in text order, with the separator (if any) among
+    // them; the significant ones run from firstDigit to lastNonZero.
+    TextView mantissa;
+    std::int64_t significantDigits = 0;  // leading zeros excluded, trailing zeros included
+    std::int64_t trailingZeros = 0;
+    std::int64_t decimalExponent = 0;  // of the last significant non-zero digit
+    std::size_t firstDigit = 0;
+    std::size_t lastNonZero = 0;
+};
+
+bool ParseForm(TextView text, char16_t separator, DecimalText& d) {
+    std::size_t i = 0;
+    const std::size_t end = text.size();
+    while (i < end && text[i] == u' ') ++i;
+    if (i < end && (text[i] == u'+' || text[i] == u'-')) d.negative = text[i++] == u'-';
+
+    const std::size_t mantissaStart = i;
+    std::int64_t fractionDigits = 0;
+    bool seenNonZero = false;
+    std::int64_t digitsSinceFirst = 0;
+    std::int64_t zerosRun = 0;
+    bool anyTaken = false;
+    bool inFraction = false;
+    for (; i < end; ++i) {
+        const char16_t c = text[i];
+        if (IsDigit(c)) {
+            anyTaken = true;
+            if (inFraction) ++fractionDigits;
+            if (c != u'0') {
+                if (!seenNonZero) {
+                    seenNonZero = true;
+                    d.firstDigit = i;
+                }
+                d.lastNonZero = i;
+                zerosRun = 0;
+            } else if (seenNonZero) {
+                ++zerosRun;
+            }
+            if (seenNonZero) ++digitsSinceFirst;
+        } else if (c == separator && !inFraction) {
+            anyTaken = true;
+            inFraction = true;
+        } else {
+            break;
+        }
+    }
+    if (!anyTaken) return false;
+    d.mantissa = text.substr(mantissaStart, i - mantissaStart);
+    d.firstDigit -= mantissaStart;
+    d.lastNonZero -= mantissaStart;
+
+    std::int64_t exponent = 0;
+    if (i < end && (text[i] == u'E' || text[i] == u'e')) {
+        ++i;
+        bool exponentNegative = false;
+        if (i < end && (text[i] == u'+' || text[i] == u'-')) exponentNegative = text[i++] == u'-';
+        while (i < end && IsDigit(text[i]) && exponent < kMaxExponentDigitsValue)
+            exponent = exponent * 10 + (text[i++] - u'0');
+        if (exponentNegative) exponent = -exponent;
+    }
+    while (i < end && text[i] == u' ') ++i;
+    if (i != end) return false;
+
+    if (seenNonZero) {
+        d.significantDigits = digitsSinceFirst;
+        d.trailingZeros = zerosRun;
+        d.decimalExponent = exponent - fractionDigits + zerosRun;
+    }
+    return true;
+}
+
+Real SignedZero(bool negative) { return negative ? -0.0L : 0.0L; }
+
+// The significant digits from the first to the last non-zero one, as an
+// exact big integer.
+BigUnsigned SignificantDigits(const DecimalText& d, char16_t separator) {
+    BigUnsigned m;
+    std::uint32_t chunk = 0;
+    int chunkDigits = 0;
+    for (std::size_t i = d.firstDigit; i <= d.lastNonZero; ++i) {
+        const char16_t c = d.mantissa[i];
+        if (c == separator) continue;
+        chunk = chunk * 10 + static_cast<std::uint32_t>(c - u'0');
+        if (++chunkDigits == 9) {
+            m.MultiplyAdd(1000000000u, chunk);
+            chunk = 0;
+            chunkDigits = 0;
+        }
+    }
+    if (chunkDigits > 0) {
+        std::uint32_t scale = 1;
+        for (int k = 0; k < chunkDigits; ++k) scale *= 10;
+        m.MultiplyAdd(scale, chunk);
+    }
+    return m;
+}
+
+// The correctly rounded value of m * 10^exponent; false when it lies beyond
+// the extended range.
+bool RoundExactly(BigUnsigned m, std::int64_t exponent, bool negative, Real& value) {
+    BigUnsigned divisor(1);
+    if (exponent >= 0) m.MultiplyByPowerOf10(static_cast<unsigned>(exponent));
+    else divisor.MultiplyByPowerOf10(static_cast<unsigned>(-exponent));
+
+    // Binary exponent b of the value: 2^b <= m / divisor < 2^(b+1).
+    int b = static_cast<int>(m.BitLength()) - static_cast<int>(divisor.BitLength());
+    {
+        BigUnsigned left = m, right = divisor;
+        if (b >= 0) right.ShiftLeft(static_cast<unsigned>(b));
+        else left.ShiftLeft(static_cast<unsigned>(-b));
+        if (BigUnsigned::Compare(left, right) < 0) --b;
+    }
+    // The weight of the significand's last bit, fixed at the subnormal one below.
+    int unit = b - 63;
+    if (unit < kMinUnitExponent) unit = kMinUnitExponent;
+    if (unit <= 0) m.ShiftLeft(static_cast<unsigned>(-unit));
+    else divisor.ShiftLeft(static_cast<unsigned>(unit));
+
+    std::uint64_t q = m.DivideSmallQuotient(divisor);
+    const int half = m.CompareDoubledWith(divisor);
+    if (half > 0 || (half == 0 && (q & 1u) != 0)) {
+        if (++q == 0) {  // carried out of 64 bits
+            q = std::uint64_t{1} << 63;
+            ++unit;
+        }
+    }
+    ExtendedFields fields;
+    fields.negative = negative;
+    fields.significand = q;
+    if (q == 0) {
+        fields.biasedExponent = 0;
+    } else if ((q >> 63) == 0) {
+        fields.biasedExponent = 0;  // subnormal: unit is the smallest
+    } else {
+        const int biased = unit + 63 + kExponentBias;
+        if (biased > kMaxBiasedExponent) return false;
+        fields.biasedExponent = static_cast<std::uint16_t>(biased);
+    }
+    value = MakeReal(fields);
+    return true;
+}
+
+}  // namespace
+
+bool TryTextToReal(TextView text, Real& value, const FormatSettings& settings) {
+    const char16_t separator = settings.DecimalSeparator;
+    DecimalText d;
+    if (!ParseForm(text, separator, d)) return false;
+    if (d.significantDigits == 0) {
+        value = SignedZero(d.negative);
+        return true;
+    }
+    // The mantissa as one whole number must itself lie in the range.
+    if (d.significantDigits > kMaxDecimalDigits) return false;
+
+    ExtendedPrecisionScope scope;
+    const std::int64_t digits = d.significantDigits - d.trailingZeros;
+    const std::int64_t exponent = d.decimalExponent;
+
+    if (digits <= 19 && exponent >= -27 && exponent <= 27) {
+        std::uint64_t m = 0;
+        for (std::size_t i = d.firstDigit; i <= d.lastNonZero; ++i)
+            if (d.mantissa[i] != separator) m = m * 10 + static_cast<std::uint64_t>(d.mantissa[i] - u'0');
+        // Both operands are exact, so the one operation rounds correctly.
+        Real r = static_cast<Real>(m);
+        r = exponent >= 0 ? r * kPowersOfTen.value[exponent] : r / kPowersOfTen.value[-exponent];
+        value = d.negative ? -r : r;
+        return true;
+    }
+
+    const BigUnsigned m = SignificantDigits(d, separator);
+    if (d.significantDigits == kMaxDecimalDigits) {
+        Real whole;
+        if (!RoundExactly(m, d.trailingZeros, false, whole)) return false;
+    }
+    // The value lies in [10^(digits+exponent-1), 10^(digits+exponent)).
+    if (digits + exponent - 1 >= kMaxDecimalDigits) return false;
+    if (digits + exponent <= kZeroDecimalMagnitude) {
+        value = SignedZero(d.negative);
+        return true;
+    }
+    return RoundExactly(m, exponent, d.negative, value);
+}
+
+}  // namespace quindara

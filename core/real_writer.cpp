@@ -1,0 +1,302 @@
+// Writing a real as text in the general style (15 digits) and the fixed
+// style (18 digits, three decimals).
+//
+// Step 1: the 18 leading significant digits of the stored value, correctly
+//         rounded (ties to even): by one 64x64-bit product and a shift for
+//         values from about 1e-10 up to 1e18, by exact big-integer division
+//         otherwise.
+// Step 2: keep k digits and round the 18-digit form half away from zero.
+// Step 3: lay the digits out in the style's form.
+#include <cmath>
+#include <cstdint>
+
+#include "bignum.h"
+#include "extended_bits.h"
+#include "number_text.h"
+
+namespace quindara {
+
+namespace {
+
+constexpr int kFormDigits = 18;
+constexpr std::uint64_t kTenTo17 = 100000000000000000ull;
+constexpr std::uint64_t kTenTo18 = 1000000000000000000ull;
+
+struct Product128 {
+    std::uint64_t high;
+    std::uint64_t low;
+};
+
+Product128 Multiply64(std::uint64_t a, std::uint64_t b) {
+#if defined(__SIZEOF_INT128__)
+    const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
+    return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
+#else
+    const std::uint64_t aLow = static_cast<std::uint32_t>(a), aHigh = a >> 32;
+    const std::uint64_t bLow = static_cast<std::uint32_t>(b), bHigh = b >> 32;
+    const std::uint64_t ll = aLow * bLow, lh = aLow * bHigh, hl = aHigh * bLow, hh = aHigh * bHigh;
+    const std::uint64_t middle = (ll >> 32) + static_cast<std::uint32_t>(lh) + static_cast<std::uint32_t>(hl);
+    return {hh + (lh >> 32) + (hl >> 32) + (middle >> 32), (middle << 32) | static_cast<std::uint32_t>(ll)};
+#endif
+}
+
+constexpr std::uint64_t kPowersOf5[28] = {
+    1ull, 5ull, 25ull, 125ull, 625ull, 3125ull, 15625ull, 78125ull, 390625ull, 1953125ull,
+    9765625ull, 48828125ull, 244140625ull, 1220703125ull, 6103515625ull, 30517578125ull,
+    152587890625ull, 762939453125ull, 3814697265625ull, 19073486328125ull, 95367431640625ull,
+    476837158203125ull, 2384185791015625ull, 11920928955078125ull, 59604644775390625ull,
+    298023223876953125ull, 1490116119384765625ull, 7450580596923828125ull};
+
+// round(significand * 2^binaryExponent * 10^p), ties to even, with the
+// truncated value's comparison against 10^18 kept for the caller. Returns
+// false where the fast product does not apply.
+bool ScaledFast(std::uint64_t significand, int binaryExponent, int p, std::uint64_t& rounded,
+                bool& truncatedReaches18) {
+    if (p < 0 || p > 27) return false;
+    const Product128 product = Multiply64(significand, kPowersOf5[p]);
+    const int shift = binaryExponent + p;  // the factor 2^p of 10^p
+    std::uint64_t whole;
+    bool roundUp = false;
+    if (shift >= 0) {
+        if (product.high != 0 || shift >= 64 || (shift > 0 && (product.low >> (64 - shift)) != 0))
+            return false;
+        whole = product.low << shift;
+    } else {
+        const int right = -shift;
+        if (right >= 128) return false;
+        // The bits shifted out, left-aligned in dropHigh:dropLow, so that the
+        // top bit of dropHigh is the half.
+        std::uint64_t dropHigh, dropLow = 0;
+        if (right == 64) {
+            whole = product.high;
+            dropHigh = product.low;
+        } else if (right > 64) {
+            whole = product.high >> (right - 64);
+            dropHigh = (product.high << (128 - right)) | (product.low >> (right - 64));
+            dropLow = product.low << (128 - right);
+        } else {
+            if ((product.high >> right) != 0) return false;
+            whole = (product.low >> right) | (product.high << (64 - right));
+            dropHigh = product.low << (64 - right);
+        }
+        const bool halfBit = (dropHigh >> 63) != 0;
+        const bool aboveHalf = (dropHigh << 1) != 0 || dropLow != 0;
+        roundUp = halfBit && (aboveHalf || (whole & 1u) != 0);
+    }
+    truncatedReaches18 = whole >= kTenTo18;
+    rounded = whole + (roundUp ? 1 : 0);
+    return true;
+}
+
+// The same by exact big-integer division, for any finite non-zero value.
+void ScaledExact(std::uint64_t significand, int binaryExponent, int p, std::uint64_t& rounded,
+                 bool& truncatedReaches18) {
+    BigUnsigned numerator(significand), denominator(1);
+    if (binaryExponent >= 0) numerator.ShiftLeft(static_cast<unsigned>(binaryExponent));
+    else denominator.ShiftLeft(static_cast<unsigned>(-binaryExponent));
+    if (p >= 0) numerator.MultiplyByPowerOf10(static_cast<unsigned>(p));
+    else denominator.MultiplyByPowerOf10(static_cast<unsigned>(-p));
+    // Callers keep the quotient below 10^19 < 2^64.
+    const std::uint64_t whole = numerator.DivideSmallQuotient(denominator);
+    const int half = numerator.CompareDoubledWith(denominator);
+    truncatedReaches18 = whole >= kTenTo18;
+    rounded = whole + ((half > 0 || (half == 0 && (whole & 1u) != 0)) ? 1 : 0);
+}
+
+// 0.d1...d18 x 10^K: digits holds d1...d18 as one integer (10^17 <= digits < 10^18).
+struct Decimal18 {
+    std::uint64_t digits;
+    int K;
+};
+
+Decimal18 LeadingDigits(std::uint64_t significand, int binaryExponent) {
+    // v = significand * 2^binaryExponent, with the top bit of the significand
+    // set: K is floor(log10 v) + 1, estimated from the binary exponent and
+    // corrected below.
+    const int topBit = binaryExponent + 63;
+    int K = static_cast<int>(std::floor(static_cast<long double>(topBit) * 0.30102999566398119521L)) + 1;
+    for (;;) {
+        const int p = kFormDigits - K;
+        std::uint64_t rounded;
+        bool reaches18;
+        if (!ScaledFast(significand, binaryExponent, p, rounded, reaches18))
+            ScaledExact(significand, binaryExponent, p, rounded, reaches18);
+        if (reaches18) {  // K was too small
+            ++K;
+            continue;
+        }
+        if (rounded < kTenTo17) {  // K was too large
+            --K;
+            continue;
+        }
+        if (rounded == kTenTo18) return {kTenTo17, K + 1};  // the carry gives 19 digits
+        return {rounded, K};
+    }
+}
+
+// The digit string of the writers, after rounding to k digits.
+struct DigitString {
+    char digits[kFormDigits];
+    int count = 0;  // 0: the value is written as zero without a sign
+    int K = 0;
+    bool negative = false;
+};
+
+DigitString Digits(Real value, int precision, int decimals) {
+    DigitString out;
+    const ExtendedFields f = SplitReal(value);
+    // Zero and subnormals have an empty digit string.
+    if (f.biasedExponent == 0 || (f.significand >> 63) == 0) return out;
+    const Decimal18 d = LeadingDigits(f.significand, f.biasedExponent - kExponentBias - 63);
+
+    char all[kFormDigits];
+    std::uint64_t rest = d.digits;
+    for (int i = kFormDigits - 1; i >= 0; --i) {
+        all[i] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    }
+    int K = d.K;
+    const std::int64_t wanted = static_cast<std::int64_t>(K) + decimals;
+    if (wanted < 0) return out;
+    int k = wanted < precision ? static_cast<int>(wanted) : precision;
+
+    for (int i = 0; i < k; ++i) out.digits[i] = all[i];
+    if (k < kFormDigits && all[k] >= '5') {
+        // Half away from zero on the 18-digit form; nines turned to ten drop out.
+        int i = k - 1;
+        while (i >= 0 && out.digits[i] == '9') --i;
+        if (i >= 0) {
+            ++out.digits[i];
+            k = i + 1;
+        } else {
+            out.digits[0] = '1';
+            k = 1;
+            ++K;
+        }
+    }
+    while (k > 0 && out.digits[k - 1] == '0') --k;
+    if (k == 0) return out;
+    out.count = k;
+    out.K = K;
+    out.negative = f.negative;
+    return out;
+}
+
+// A small output buffer: the longest text is a sign, 18 digits, a
+// separator, an exponent letter, a sign and a 4-digit exponent.
+class Writer {
+public:
+    void Put(char16_t c) { buffer_[length_++] = c; }
+    void PutDigits(const char* digits, int count) {
+        for (int i = 0; i < count; ++i) Put(static_cast<char16_t>(digits[i]));
+    }
+    void PutZeros(int count) {
+        for (int i = 0; i < count; ++i) Put(u'0');
+    }
+    void PutUnsigned(int value, int minWidth) {
+        char reversed[12];
+        int n = 0;
+        do {
+            reversed[n++] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+        PutZeros(minWidth - n);
+        while (n > 0) Put(static_cast<char16_t>(reversed[--n]));
+    }
+    Text Take() const { return Text(buffer_, length_); }
+
+private:
+    char16_t buffer_[64];
+    int length_ = 0;
+};
+
+bool WriteSpecial(Real value, Writer& w) {
+    if (std::isnan(value)) {
+        for (char16_t c : u"NAN") if (c) w.Put(c);
+        return true;
+    }
+    if (std::isinf(value)) {
+        if (value < 0) w.Put(u'-');
+        for (char16_t c : u"INF") if (c) w.Put(c);
+        return true;
+    }
+    return false;
+}
+
+void WriteExponentForm(const DigitString& d, char16_t separator, int minExponentWidth, Writer& w) {
+    w.Put(static_cast<char16_t>(d.digits[0]));
+    if (d.count > 1) {
+        w.Put(separator);
+        w.PutDigits(d.digits + 1, d.count - 1);
+    }
+    w.Put(u'E');
+    const int exponent = d.K - 1;
+    if (exponent < 0) w.Put(u'-');
+    w.PutUnsigned(exponent < 0 ? -exponent : exponent, minExponentWidth);
+}
+
+}  // namespace
+
+Text RealToText(Real value, const FormatSettings& settings) {
+    constexpr int kPrecision = 15;
+    Writer w;
+    if (WriteSpecial(value, w)) return w.Take();
+    const DigitString d = Digits(value, kPrecision, 9999);
+    if (d.count == 0) return Text(u"0");
+    if (d.negative) w.Put(u'-');
+    if (d.K > kPrecision || d.K < -3) {
+        WriteExponentForm(d, settings.DecimalSeparator, 1, w);
+    } else if (d.K <= 0) {
+        w.Put(u'0');
+        w.Put(settings.DecimalSeparator);
+        w.PutZeros(-d.K);
+        w.PutDigits(d.digits, d.count);
+    } else if (d.count <= d.K) {
+        w.PutDigits(d.digits, d.count);
+        w.PutZeros(d.K - d.count);
+    } else {
+        w.PutDigits(d.digits, d.K);
+        w.Put(settings.DecimalSeparator);
+        w.PutDigits(d.digits + d.K, d.count - d.K);
+    }
+    return w.Take();
+}
+
+Text RealToFixedText(Real value, const FormatSettings& settings) {
+    constexpr int kPrecision = 18;
+    constexpr int kDecimals = 3;
+    Writer w;
+    if (WriteSpecial(value, w)) return w.Take();
+    const DigitString d = Digits(value, kPrecision, kDecimals);
+    if (d.count == 0) {
+        w.Put(u'0');
+        w.Put(settings.DecimalSeparator);
+        w.PutZeros(kDecimals);
+        return w.Take();
+    }
+    if (d.negative) w.Put(u'-');
+    if (d.K > kPrecision) {
+        WriteExponentForm(d, settings.DecimalSeparator, 3, w);
+        return w.Take();
+    }
+    int written = 0;
+    if (d.K <= 0) {
+        w.Put(u'0');
+    } else {
+        written = d.count < d.K ? d.count : d.K;
+        w.PutDigits(d.digits, written);
+        w.PutZeros(d.K - written);
+    }
+    w.Put(settings.DecimalSeparator);
+    int decimals = 0;
+    if (d.K < 0) {
+        decimals = -d.K < kDecimals ? -d.K : kDecimals;
+        w.PutZeros(decimals);
+    }
+    w.PutDigits(d.digits + written, d.count - written);
+    decimals += d.count - written;
+    w.PutZeros(kDecimals - decimals);
+    return w.Take();
+}
+
+}  // namespace quindara
