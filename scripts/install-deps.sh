@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   cmake g++ make clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
-  wine64 xvfb xauth x11-apps xdotool icoutils imagemagick fonts-dejavu-core
+  wine64 xvfb xauth x11-apps xdotool icoutils imagemagick fonts-dejavu-core python3
 )
 missing=()
 for p in "${packages[@]}"; do
