@@ -12,9 +12,12 @@
 
 #include "bignum.h"
 #include "extended_bits.h"
+#include "leading_digits.h"
 #include "number_text.h"
 
 namespace quindara {
+
+Decimal18 LeadingDecimalDigits(std::uint64_t significand, int binaryExponent);
 
 namespace {
 
@@ -103,37 +106,6 @@ void ScaledExact(std::uint64_t significand, int binaryExponent, int p, std::uint
     rounded = whole + ((half > 0 || (half == 0 && (whole & 1u) != 0)) ? 1 : 0);
 }
 
-// 0.d1...d18 x 10^K: digits holds d1...d18 as one integer (10^17 <= digits < 10^18).
-struct Decimal18 {
-    std::uint64_t digits;
-    int K;
-};
-
-Decimal18 LeadingDigits(std::uint64_t significand, int binaryExponent) {
-    // v = significand * 2^binaryExponent, with the top bit of the significand
-    // set: K is floor(log10 v) + 1, estimated from the binary exponent and
-    // corrected below.
-    const int topBit = binaryExponent + 63;
-    int K = static_cast<int>(std::floor(static_cast<long double>(topBit) * 0.30102999566398119521L)) + 1;
-    for (;;) {
-        const int p = kFormDigits - K;
-        std::uint64_t rounded;
-        bool reaches18;
-        if (!ScaledFast(significand, binaryExponent, p, rounded, reaches18))
-            ScaledExact(significand, binaryExponent, p, rounded, reaches18);
-        if (reaches18) {  // K was too small
-            ++K;
-            continue;
-        }
-        if (rounded < kTenTo17) {  // K was too large
-            --K;
-            continue;
-        }
-        if (rounded == kTenTo18) return {kTenTo17, K + 1};  // the carry gives 19 digits
-        return {rounded, K};
-    }
-}
-
 // The digit string of the writers, after rounding to k digits.
 struct DigitString {
     char digits[kFormDigits];
@@ -147,7 +119,7 @@ DigitString Digits(Real value, int precision, int decimals) {
     const ExtendedFields f = SplitReal(value);
     // Zero and subnormals have an empty digit string.
     if (f.biasedExponent == 0 || (f.significand >> 63) == 0) return out;
-    const Decimal18 d = LeadingDigits(f.significand, f.biasedExponent - kExponentBias - 63);
+    const Decimal18 d = LeadingDecimalDigits(f.significand, f.biasedExponent - kExponentBias - 63);
 
     char all[kFormDigits];
     std::uint64_t rest = d.digits;
@@ -236,6 +208,36 @@ void WriteExponentForm(const DigitString& d, char16_t separator, int minExponent
 }
 
 }  // namespace
+
+Decimal18 LeadingDecimalDigits(std::uint64_t significand, int binaryExponent) {
+    // v = significand * 2^binaryExponent, with the top bit of the significand
+    // set: K is floor(log10 v) + 1, estimated from the binary exponent and
+    // corrected below.
+    const int topBit = binaryExponent + 63;
+    int K = static_cast<int>(std::floor(static_cast<long double>(topBit) * 0.30102999566398119521L)) + 1;
+    for (;;) {
+        const int p = kFormDigits - K;
+        std::uint64_t rounded;
+        bool reaches18;
+        if (!ScaledFast(significand, binaryExponent, p, rounded, reaches18))
+            ScaledExact(significand, binaryExponent, p, rounded, reaches18);
+        if (reaches18) {  // K was too small
+            ++K;
+            continue;
+        }
+        if (rounded < kTenTo17) {  // K was too large
+            --K;
+            continue;
+        }
+        if (rounded == kTenTo18) return {kTenTo17, K + 1};  // the carry gives 19 digits
+        return {rounded, K};
+    }
+}
+
+Decimal18 LeadingDecimalDigits(Real value) {
+    const ExtendedFields f = SplitReal(value);
+    return LeadingDecimalDigits(f.significand, f.biasedExponent - kExponentBias - 63);
+}
 
 Text RealToText(Real value, const FormatSettings& settings) {
     constexpr int kPrecision = 15;

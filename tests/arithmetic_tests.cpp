@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "decode_text.h"
+#include "density.h"
+#include "exceptions.h"
+#include "fp_environment.h"
+#include "number_text.h"
+#include "test_support.h"
+
+using namespace quindara;
+using namespace quindara::testing;
+
+namespace {
+
+constexpr Real kInf = std::numeric_limits<Real>::infinity();
+const Real kNaN = std::numeric_limits<Real>::quiet_NaN();
+
+// Each test states the environment it needs; the non-trapping one is left
+// behind for the others.
+class Environments : public ::testing::Test {
+protected:
+    void TearDown() override { LoadNonTrappingEnvironment(); }
+};
+
+TEST_F(Environments, IntegralPartTruncatesTowardZero) {
+    const std::pair<Real, Real> cases[] = {
+        // value     integral part
+        {2.7L, 2.0L}, {-2.7L, -2.0L}, {-0.5L, -0.0L}, {0.5L, 0.0L},
+        {9223372036854775808.0L, 9223372036854775808.0L},
+        {1e4000L, 1e4000L}, {kInf, kInf}, {-kInf, -kInf}};
+    for (bool traps : {true, false}) {
+        traps ? LoadStartUpEnvironment() : LoadNonTrappingEnvironment();
+        for (const auto& [value, expected] : cases)
+            EXPECT_EQ(Bits(IntegralPart(value)), Bits(expected)) << "value " << Bits(value);
+        EXPECT_TRUE(std::isnan(IntegralPart(kNaN)));
+    }
+}
+
+TEST_F(Environments, RoundToIntegerTiesToEven) {
+    const std::pair<Real, std::int64_t> cases[] = {
+        {2.5L, 2}, {3.5L, 4}, {-2.5L, -2}, {-3.5L, -4}, {2.4999L, 2}, {0.5L, 0}, {1.5L, 2},
+        {-0.5L, 0}, {24.5L, 24}, {25.5L, 26}, {82.5L, 82},
+        {-9223372036854775808.0L, INT64_MIN}, {9223372036854775807.0L, INT64_MAX}};
+    for (bool traps : {true, false}) {
+        traps ? LoadStartUpEnvironment() : LoadNonTrappingEnvironment();
+        for (const auto& [value, expected] : cases)
+            EXPECT_EQ(RoundToInteger(value), expected) << "value " << Bits(value);
+    }
+}
+
+TEST_F(Environments, RoundToIntegerOutOfRange) {
+    const Real outside[] = {kInf, -kInf, kNaN, 9223372036854775808.0L, -9223372036854775809.0L, 1e30L};
+    LoadNonTrappingEnvironment();
+    for (Real value : outside) {
+        const std::int64_t result = RoundToInteger(value);
+        EXPECT_EQ(result, INT64_MIN) << "value " << Bits(value);
+        EXPECT_EQ(static_cast<std::int32_t>(static_cast<std::uint32_t>(result)), 0);
+    }
+    LoadStartUpEnvironment();
+    for (Real value : outside) EXPECT_THROW(RoundToInteger(value), EInvalidOp) << "value " << Bits(value);
+}
+
+TEST_F(Environments, FaultsTrapOnlyInTheStartUpEnvironment) {
+    struct Case {
+        const char* what;
+        Real (*operation)();
+        const char* message;  // in the start-up environment
+        Real nonTrapping;     // the IEEE result otherwise
+    };
+    const Case cases[] = {
+        {"1 / 0", [] { return CheckedDivide(1, 0); }, "Floating point division by zero", kInf},
+        {"-1 / 0", [] { return CheckedDivide(-1, 0); }, "Floating point division by zero", -kInf},
+        {"0 / 0", [] { return CheckedDivide(0, 0); }, "Invalid floating point operation", kNaN},
+        {"inf - inf", [] { return CheckedSubtract(kInf, kInf); }, "Invalid floating point operation", kNaN},
+        {"0 * inf", [] { return CheckedMultiply(0, kInf); }, "Invalid floating point operation", kNaN},
+        {"max * 2", [] { return CheckedMultiply(std::numeric_limits<Real>::max(), 2); },
+         "Floating point overflow", kInf},
+        {"max + max", [] { return CheckedAdd(std::numeric_limits<Real>::max(), std::numeric_limits<Real>::max()); },
+         "Floating point overflow", kInf},
+    };
+    for (const Case& c : cases) {
+        LoadStartUpEnvironment();
+        try {
+            c.operation();
+            ADD_FAILURE() << c.what << " did not raise in the start-up environment";
+        } catch (const EMathError& e) {
+            EXPECT_EQ(Show(e.Message()), c.message) << c.what;
+        }
+        LoadNonTrappingEnvironment();
+        const Real result = c.operation();
+        if (std::isnan(c.nonTrapping)) EXPECT_TRUE(std::isnan(result)) << c.what;  // the sign of a NaN is the unit's
+        else EXPECT_EQ(Bits(result), Bits(c.nonTrapping)) << c.what;
+    }
+    // Underflow and inexact results never trap.
+    LoadStartUpEnvironment();
+    EXPECT_EQ(std::fpclassify(CheckedDivide(std::numeric_limits<Real>::min(), 1e10L)), FP_SUBNORMAL);
+    EXPECT_EQ(Bits(CheckedDivide(1, 3)), Bits(1.0L / 3));
+}
+
+TEST_F(Environments, ControlWords) {
+    LoadStartUpEnvironment();
+    EXPECT_TRUE(TrapsEnabled());
+    EXPECT_EQ(EnvironmentControlWord(), 0x1332);
+    // The hardware runs extended precision, to nearest, whichever environment.
+    EXPECT_EQ(HardwareControlWord() & 0x0F00, 0x0300);
+    LoadNonTrappingEnvironment();
+    EXPECT_FALSE(TrapsEnabled());
+    EXPECT_EQ(EnvironmentControlWord(), 0x037F);
+    EXPECT_EQ(HardwareControlWord(), 0x037F);
+}
+
+TEST(IntegerDivide, ZeroDivisorRaisesInEitherEnvironment) {
+    EXPECT_EQ(IntegerDivide(7, 2), 3);
+    EXPECT_EQ(IntegerDivide(INT32_MIN, -1), INT32_MIN);
+    LoadNonTrappingEnvironment();
+    try {
+        IntegerDivide(1, 0);
+        ADD_FAILURE() << "no exception";
+    } catch (const EDivByZero& e) {
+        EXPECT_EQ(Show(ErrorReportText(e)), "Division by zero.");
+    }
+}
+
+TEST(ErrorReportText, FullStopRuleAndBaseException) {
+    EXPECT_EQ(Show(ErrorReportText(EZeroDivide())), "Floating point division by zero.");
+    EXPECT_EQ(Show(ErrorReportText(Exception(u"Already a sentence."))), "Already a sentence.");
+    EXPECT_EQ(Show(ErrorReportText(Exception(u"Ends in a bang!"))), "Ends in a bang!");
+    EXPECT_EQ(Show(ErrorReportText(Exception(u"Number 7"))), "Number 7.");
+    EXPECT_EQ(Show(ErrorReportText(Exception(u""))), "");
+    // The innermost exception with a message supplies the text.
+    auto innermost = std::make_shared<Exception>(u"");
+    auto middle = std::make_shared<Exception>(u"Floating point overflow", innermost);
+    const Exception outer(u"Wrapper", middle);
+    EXPECT_EQ(Show(ErrorReportText(outer)), "Floating point overflow.");
+    // The class tree: every math fault is an EExternal.
+    EXPECT_THROW(throw EOverflow(), EExternal);
+    EXPECT_THROW(throw EUnderflow(), EMathError);
+    EXPECT_EQ(Show(EUnderflow().Message()), "Floating point underflow");
+}
+
+TEST(DecodeText, LowWordPlusOffsetWraps) {
+    const std::int32_t codes[] = {0x41, 0x10041, -1, 0x7FFF0000, 0x0600};
+    const Text text = DecodeText(codes, 2);
+    ASSERT_EQ(text.size(), 5u);
+    EXPECT_EQ(text[0], u'C');
+    EXPECT_EQ(text[1], u'C');      // the high word takes no part
+    EXPECT_EQ(text[2], u'\x0001');  // 0xFFFF + 2 wraps
+    EXPECT_EQ(text[3], u'\x0002');
+    EXPECT_EQ(text[4], u'\x0602');
+    EXPECT_EQ(DecodeText(codes, 0, 5), Text());
+}
+
+TEST(ScaledSize, DensityMetricsWithTiesToEven) {
+    struct Case {
+        std::int32_t ppi, base, expected;
+    };
+    const Case cases[] = {
+        // ppi base expected
+        {96, 24, 24}, {120, 24, 30}, {144, 24, 36}, {168, 24, 42}, {192, 24, 48},
+        {96, 80, 80}, {120, 80, 100}, {144, 80, 120}, {168, 80, 140}, {192, 80, 160},
+        {120, 32, 40}, {144, 32, 48}, {192, 128, 256}, {120, 128, 160},
+        {98, 24, 24}, {102, 24, 26}, {99, 80, 82}, {98, 80, 82}, {98, 32, 33}, {98, 128, 131},
+        {102, 80, 85}, {102, 32, 34}, {102, 128, 136}};
+    for (bool traps : {true, false}) {
+        traps ? LoadStartUpEnvironment() : LoadNonTrappingEnvironment();
+        for (const Case& c : cases)
+            EXPECT_EQ(ScaledSize(c.ppi, c.base), c.expected) << c.ppi << " ppi, base " << c.base;
+    }
+    LoadNonTrappingEnvironment();
+}
+
+TEST(RescaledSize, ZeroDensityFaultsOnlyBeforeTheFirstProcess) {
+    LoadStartUpEnvironment();
+    EXPECT_EQ(RescaledSize(737, 144, 96), 1106);  // 1105.5 to even
+    EXPECT_THROW(RescaledSize(737, 96, 0), EZeroDivide);
+    LoadNonTrappingEnvironment();
+    // x / 0 is infinite; RoundToInteger gives the integer indefinite, low 32 bits 0.
+    EXPECT_EQ(RescaledSize(737, 96, 0), 0);
+}
+
+}  // namespace
