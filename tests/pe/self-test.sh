@@ -3,7 +3,8 @@
 # kind of fault: builds a tiny GUI program with the real resource script, then
 # again with one thing broken per case, and expects the matching FAIL line.
 # It also compares the checker's reading of the resource list and the import
-# table with those of two independent tools (wrestool, objdump).
+# table with those of two independent tools (wrestool, objdump), and, when
+# Wine is there, runs the Windows-side probe on a correct and two broken builds.
 #   tests/pe/self-test.sh [workdir]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -224,6 +225,28 @@ d=$(tree truncated)
 build "$d" i686 main.cpp "${static[@]}"
 head -c 300 "$d/Quindara.exe" >"$d/short.exe" && mv "$d/short.exe" "$d/Quindara.exe"
 expect "truncated file" "$d" 2 '^FAIL not a readable PE image'
+
+# ---- the same icons and version record as Windows (Wine) loads and draws them
+if command -v wine >/dev/null; then
+  render() {
+    local name=$1 dir=$2 status=$3 pattern=$4
+    cases=$((cases + 1))
+    local out rc=0
+    out=$("$here/check-rendering.sh" "$dir/Quindara.exe" "$work/rendering" 2>&1) || rc=$?
+    echo "$out" >"$dir/render.log"
+    if [ "$rc" != "$status" ] || ! grep -Eq "$pattern" <<<"$out"; then
+      fail "$name: expected exit status $status and /$pattern/, got $rc (log: $dir/render.log)"
+      echo "$out" | grep '^FAIL' | head -5 | sed 's/^/     /'
+    else
+      echo "ok   $name"
+    fi
+  }
+  render "correct i686 program loads and draws under Wine" "$work/good-i686" 0 '^[0-9]+ checks, 0 failed$'
+  render "masked pixel not black shows when drawn" "$work/stray-mask-colour" 1 '^FAIL MainIcon 16 draws'
+  render "missing about box design is not found" "$work/no-about-form" 1 '^FAIL FindResourceExW finds TAboutForm'
+else
+  echo "skip drawing under Wine: wine not installed"
+fi
 
 echo "$cases cases, $failures failed"
 [ "$failures" -eq 0 ]
