@@ -111,6 +111,16 @@ for dll, _, _ in PeImage(open(sys.argv[1], "rb").read()).imports(): print(dll)
   fi
 done
 
+# ---- the committed icons are exactly what their generator draws
+cases=$((cases + 1))
+python3 "$repo/scripts/make-icons.py" --out "$work/icons"
+if cmp -s "$work/icons/quindara.ico" "$repo/app/resources/quindara.ico" &&
+   cmp -s "$work/icons/torvessan.ico" "$repo/app/resources/torvessan.ico"; then
+  echo "ok   committed .ico files match scripts/make-icons.py"
+else
+  fail "committed .ico files differ from what scripts/make-icons.py draws (rerun it and commit)"
+fi
+
 # ---- one fault per case
 d=$(tree wrong-machine)
 build "$d" x86_64 main.cpp "${static[@]}"
