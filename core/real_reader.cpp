@@ -209,6 +209,91 @@ bool RoundExactly(BigUnsigned m, std::int64_t exponent, bool negative, Real& val
     return true;
 }
 
+
+#if defined(__SIZEOF_INT128__)
+using U128 = unsigned __int128;
+
+// Rounds the 192-bit integer q2:q1:q0 (plus a sticky flag for anything
+// below it) times 2^base to the nearest extended value, ties to even. The
+// callers' values lie well inside the normal range.
+Real RoundWide(std::uint64_t q2, std::uint64_t q1, std::uint64_t q0, bool sticky, int base, bool negative) {
+    // Normalise so that the top bit of q2 is set.
+    int shift = 0;
+    while (q2 == 0) {
+        q2 = q1;
+        q1 = q0;
+        q0 = 0;
+        shift += 64;
+    }
+    const int lead = __builtin_clzll(q2);
+    if (lead != 0) {
+        q2 = (q2 << lead) | (q1 >> (64 - lead));
+        q1 = (q1 << lead) | (q0 >> (64 - lead));
+        q0 <<= lead;
+    }
+    shift += lead;
+    std::uint64_t significand = q2;
+    const bool half = (q1 >> 63) != 0;
+    const bool rest = (q1 << 1) != 0 || q0 != 0 || sticky;
+    int top = base + 191 - shift;  // weight of the leading bit
+    if (half && (rest || (significand & 1u) != 0)) {
+        if (++significand == 0) {
+            significand = std::uint64_t{1} << 63;
+            ++top;
+        }
+    }
+    ExtendedFields fields;
+    fields.negative = negative;
+    fields.significand = significand;
+    fields.biasedExponent = static_cast<std::uint16_t>(top + kExponentBias);
+    return MakeReal(fields);
+}
+
+constexpr std::uint64_t kPowersOf5[28] = {
+    1ull, 5ull, 25ull, 125ull, 625ull, 3125ull, 15625ull, 78125ull, 390625ull, 1953125ull,
+    9765625ull, 48828125ull, 244140625ull, 1220703125ull, 6103515625ull, 30517578125ull,
+    152587890625ull, 762939453125ull, 3814697265625ull, 19073486328125ull, 95367431640625ull,
+    476837158203125ull, 2384185791015625ull, 11920928955078125ull, 59604644775390625ull,
+    298023223876953125ull, 1490116119384765625ull, 7450580596923828125ull};
+
+// m * 10^exponent exactly, for m below 10^38 and |exponent| <= 27: a
+// product by 5^e, or a long division by 5^-e, in 64-bit limbs, then one
+// rounding. The factor 2^exponent goes into the binary exponent.
+Real ReadWide(U128 m, int exponent, bool negative) {
+    if (exponent >= 0) {
+        const U128 five = kPowersOf5[exponent];
+        const U128 low = (m & ~std::uint64_t{0}) * five;
+        const U128 high = (m >> 64) * five + (low >> 64);
+        return RoundWide(static_cast<std::uint64_t>(high >> 64), static_cast<std::uint64_t>(high),
+                         static_cast<std::uint64_t>(low), false, exponent, negative);
+    }
+    // m * 2^64 / 5^k, long division limb by limb: three quotient limbs, the
+    // value being that quotient times 2^(-64-k). This path takes 20 digits
+    // or more, so m > 2^63 and the quotient keeps at least 65 bits.
+    const int k = -exponent;
+    const std::uint64_t divisor = kPowersOf5[k];
+    const std::uint64_t numerator[3] = {static_cast<std::uint64_t>(m >> 64), static_cast<std::uint64_t>(m), 0};
+    std::uint64_t q[3];
+    std::uint64_t remainder = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (remainder == 0 && numerator[i] < divisor) {  // a zero quotient limb needs no division
+            q[i] = 0;
+            remainder = numerator[i];
+            continue;
+        }
+#if defined(__x86_64__)
+        // The remainder stays below the divisor, so the quotient fits 64 bits.
+        __asm__("divq %4" : "=a"(q[i]), "=d"(remainder) : "a"(numerator[i]), "d"(remainder), "rm"(divisor));
+#else
+        const U128 part = (static_cast<U128>(remainder) << 64) | numerator[i];
+        q[i] = static_cast<std::uint64_t>(part / divisor);
+        remainder = static_cast<std::uint64_t>(part % divisor);
+#endif
+    }
+    return RoundWide(q[0], q[1], q[2], remainder != 0, -64 - k, negative);
+}
+#endif
+
 }  // namespace
 
 bool TryTextToReal(TextView text, Real& value, const FormatSettings& settings) {
@@ -237,6 +322,25 @@ bool TryTextToReal(TextView text, Real& value, const FormatSettings& settings) {
         return true;
     }
 
+#if defined(__SIZEOF_INT128__)
+    if (digits <= 38 && exponent >= -27 && exponent <= 27) {
+        // The first 19 digits in 64 bits, the rest in another word, joined once.
+        std::uint64_t high = 0, low = 0, scale = 1;
+        int taken = 0;
+        for (std::size_t i = d.firstDigit; i <= d.lastNonZero; ++i) {
+            if (d.mantissa[i] == separator) continue;
+            const unsigned digit = static_cast<unsigned>(d.mantissa[i] - u'0');
+            if (taken++ < 19) {
+                high = high * 10 + digit;
+            } else {
+                low = low * 10 + digit;
+                scale *= 10;
+            }
+        }
+        value = ReadWide(static_cast<U128>(high) * scale + low, static_cast<int>(exponent), d.negative);
+        return true;
+    }
+#endif
     const BigUnsigned m = SignificantDigits(d, separator);
     if (d.significantDigits == kMaxDecimalDigits) {
         Real whole;

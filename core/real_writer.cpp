@@ -121,11 +121,17 @@ DigitString Digits(Real value, int precision, int decimals) {
     if (f.biasedExponent == 0 || (f.significand >> 63) == 0) return out;
     const Decimal18 d = LeadingDecimalDigits(f.significand, f.biasedExponent - kExponentBias - 63);
 
+    // Two digits per division.
+    static constexpr char kPairs[] =
+        "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
+        "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
     char all[kFormDigits];
     std::uint64_t rest = d.digits;
-    for (int i = kFormDigits - 1; i >= 0; --i) {
-        all[i] = static_cast<char>('0' + rest % 10);
-        rest /= 10;
+    for (int i = kFormDigits - 2; i >= 0; i -= 2) {
+        const unsigned pair = static_cast<unsigned>(rest % 100);
+        rest /= 100;
+        all[i] = kPairs[2 * pair];
+        all[i + 1] = kPairs[2 * pair + 1];
     }
     int K = d.K;
     const std::int64_t wanted = static_cast<std::int64_t>(K) + decimals;
@@ -214,7 +220,9 @@ Decimal18 LeadingDecimalDigits(std::uint64_t significand, int binaryExponent) {
     // set: K is floor(log10 v) + 1, estimated from the binary exponent and
     // corrected below.
     const int topBit = binaryExponent + 63;
-    int K = static_cast<int>(std::floor(static_cast<long double>(topBit) * 0.30102999566398119521L)) + 1;
+    // floor(topBit * log10 2) by a 32-bit fixed-point product; where it is
+    // off by one the loop below corrects it.
+    int K = static_cast<int>((static_cast<std::int64_t>(topBit) * 1292913986) >> 32) + 1;
     for (;;) {
         const int p = kFormDigits - K;
         std::uint64_t rounded;

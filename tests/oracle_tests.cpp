@@ -66,7 +66,7 @@ void ExpectReadsLikeStrtold(const std::string& text) {
 TEST(ReaderOracle, ShortAndRealisticTexts) {
     std::mt19937_64 rng(1);
     for (int i = 0; i < Scaled(200000); ++i)
-        ExpectReadsLikeStrtold(RandomText(rng, 1 + static_cast<int>(rng() % 20), 0, 30));
+        ExpectReadsLikeStrtold(RandomText(rng, 1 + static_cast<int>(rng() % 40), 0, 30));
 }
 
 TEST(ReaderOracle, LongTexts) {
