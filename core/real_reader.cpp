@@ -296,8 +296,103 @@ Real ReadWide(U128 m, int exponent, bool negative) {
 
 }  // namespace
 
+namespace {
+
+// Step 1 and 2 for the common texts, in one pass: at most 38 significant
+// digits (trailing zeros deferred into the exponent) and a power of ten of
+// at most 27. Anything else is left to the general path.
+enum class QuickRead { Rejected, Read, General };
+
+QuickRead ReadQuickly(TextView text, char16_t separator, Real& value) {
+    const char16_t* p = text.data();
+    const char16_t* const end = p + text.size();
+    while (p < end && *p == u' ') ++p;
+    bool negative = false;
+    if (p < end && (*p == u'+' || *p == u'-')) negative = *p++ == u'-';
+
+    std::uint64_t high = 0, low = 0, scale = 1;  // first 19 significant digits, then up to 19 more
+    int count = 0;
+    std::int64_t pendingZeros = 0;  // zeros after the last non-zero digit taken
+    std::int64_t fractionDigits = 0;
+    bool taken = false, overflow = false;
+    auto take = [&](unsigned digit) {
+        if (digit == 0) {
+            if (count != 0) ++pendingZeros;
+            return;
+        }
+        for (;;) {
+            const unsigned next = pendingZeros != 0 ? 0 : digit;
+            if (count < 19) {
+                high = high * 10 + next;
+            } else if (count < 38) {
+                low = low * 10 + next;
+                scale *= 10;
+            } else {
+                overflow = true;
+                return;
+            }
+            ++count;
+            if (pendingZeros == 0) return;
+            --pendingZeros;
+        }
+    };
+    for (; p < end && *p >= u'0' && *p <= u'9'; ++p) {
+        taken = true;
+        take(static_cast<unsigned>(*p - u'0'));
+    }
+    if (p < end && *p == separator) {
+        taken = true;
+        for (++p; p < end && *p >= u'0' && *p <= u'9'; ++p) {
+            take(static_cast<unsigned>(*p - u'0'));
+            ++fractionDigits;
+        }
+    }
+    if (!taken) return QuickRead::Rejected;
+    std::int64_t exponent = 0;
+    if (p < end && (*p == u'E' || *p == u'e')) {
+        ++p;
+        bool exponentNegative = false;
+        if (p < end && (*p == u'+' || *p == u'-')) exponentNegative = *p++ == u'-';
+        while (p < end && *p >= u'0' && *p <= u'9' && exponent < kMaxExponentDigitsValue)
+            exponent = exponent * 10 + (*p++ - u'0');
+        if (exponentNegative) exponent = -exponent;
+    }
+    while (p < end && *p == u' ') ++p;
+    if (p != end) return QuickRead::Rejected;
+    if (overflow || count + pendingZeros >= kMaxDecimalDigits) return QuickRead::General;
+    if (count == 0) {
+        value = SignedZero(negative);
+        return QuickRead::Read;
+    }
+    exponent += pendingZeros - fractionDigits;
+    if (exponent < -27 || exponent > 27) return QuickRead::General;
+    if (count <= 19) {
+        ExtendedPrecisionScope scope;
+        // Both operands are exact, so the one operation rounds correctly.
+        Real r = static_cast<Real>(high);
+        r = exponent >= 0 ? r * kPowersOfTen.value[exponent] : r / kPowersOfTen.value[-exponent];
+        value = negative ? -r : r;
+        return QuickRead::Read;
+    }
+#if defined(__SIZEOF_INT128__)
+    value = ReadWide(static_cast<U128>(high) * scale + low, static_cast<int>(exponent), negative);
+    return QuickRead::Read;
+#else
+    return QuickRead::General;
+#endif
+}
+
+}  // namespace
+
 bool TryTextToReal(TextView text, Real& value, const FormatSettings& settings) {
     const char16_t separator = settings.DecimalSeparator;
+    switch (ReadQuickly(text, separator, value)) {
+        case QuickRead::Rejected: return false;
+        case QuickRead::Read: return true;
+        case QuickRead::General: break;
+    }
+
+    // Step 3: any number of digits, any exponent, by exact big integers.
     DecimalText d;
     if (!ParseForm(text, separator, d)) return false;
     if (d.significantDigits == 0) {
@@ -307,40 +402,8 @@ bool TryTextToReal(TextView text, Real& value, const FormatSettings& settings) {
     // The mantissa as one whole number must itself lie in the range.
     if (d.significantDigits > kMaxDecimalDigits) return false;
 
-    ExtendedPrecisionScope scope;
     const std::int64_t digits = d.significantDigits - d.trailingZeros;
     const std::int64_t exponent = d.decimalExponent;
-
-    if (digits <= 19 && exponent >= -27 && exponent <= 27) {
-        std::uint64_t m = 0;
-        for (std::size_t i = d.firstDigit; i <= d.lastNonZero; ++i)
-            if (d.mantissa[i] != separator) m = m * 10 + static_cast<std::uint64_t>(d.mantissa[i] - u'0');
-        // Both operands are exact, so the one operation rounds correctly.
-        Real r = static_cast<Real>(m);
-        r = exponent >= 0 ? r * kPowersOfTen.value[exponent] : r / kPowersOfTen.value[-exponent];
-        value = d.negative ? -r : r;
-        return true;
-    }
-
-#if defined(__SIZEOF_INT128__)
-    if (digits <= 38 && exponent >= -27 && exponent <= 27) {
-        // The first 19 digits in 64 bits, the rest in another word, joined once.
-        std::uint64_t high = 0, low = 0, scale = 1;
-        int taken = 0;
-        for (std::size_t i = d.firstDigit; i <= d.lastNonZero; ++i) {
-            if (d.mantissa[i] == separator) continue;
-            const unsigned digit = static_cast<unsigned>(d.mantissa[i] - u'0');
-            if (taken++ < 19) {
-                high = high * 10 + digit;
-            } else {
-                low = low * 10 + digit;
-                scale *= 10;
-            }
-        }
-        value = ReadWide(static_cast<U128>(high) * scale + low, static_cast<int>(exponent), d.negative);
-        return true;
-    }
-#endif
     const BigUnsigned m = SignificantDigits(d, separator);
     if (d.significantDigits == kMaxDecimalDigits) {
         Real whole;

@@ -121,22 +121,29 @@ DigitString Digits(Real value, int precision, int decimals) {
     if (f.biasedExponent == 0 || (f.significand >> 63) == 0) return out;
     const Decimal18 d = LeadingDecimalDigits(f.significand, f.biasedExponent - kExponentBias - 63);
 
-    // Two digits per division.
+    // Only digits d1 to d(k+1) matter, so the lower nine are produced only
+    // when k reaches them; two digits per 32-bit division.
     static constexpr char kPairs[] =
         "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
         "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+    auto nineDigits = [](std::uint32_t part, char* out) {
+        out[0] = static_cast<char>('0' + part / 100000000u);
+        part %= 100000000u;
+        for (int i = 7; i >= 1; i -= 2) {
+            const unsigned pair = part % 100u;
+            part /= 100u;
+            out[i] = kPairs[2 * pair];
+            out[i + 1] = kPairs[2 * pair + 1];
+        }
+    };
     char all[kFormDigits];
-    std::uint64_t rest = d.digits;
-    for (int i = kFormDigits - 2; i >= 0; i -= 2) {
-        const unsigned pair = static_cast<unsigned>(rest % 100);
-        rest /= 100;
-        all[i] = kPairs[2 * pair];
-        all[i + 1] = kPairs[2 * pair + 1];
-    }
+    const std::uint64_t upper = d.digits / 1000000000u;
+    nineDigits(static_cast<std::uint32_t>(upper), all);
     int K = d.K;
     const std::int64_t wanted = static_cast<std::int64_t>(K) + decimals;
     if (wanted < 0) return out;
     int k = wanted < precision ? static_cast<int>(wanted) : precision;
+    if (k >= 9) nineDigits(static_cast<std::uint32_t>(d.digits - upper * 1000000000u), all + 9);
 
     for (int i = 0; i < k; ++i) out.digits[i] = all[i];
     if (k < kFormDigits && all[k] >= '5') {
