@@ -76,8 +76,7 @@ MainFormModel& CurveForm(int n) {
 }
 
 // Process and the Reset that makes the form editable again.
-void ProcessOurs(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
+void ProcessOurs(benchmark::State& state, int n) {
     MainFormModel& m = CurveForm(n);
     MainFormControls form = m.Controls();
     for (auto _ : state) {
@@ -89,8 +88,7 @@ void ProcessOurs(benchmark::State& state) {
 
 // The 3(n+1) RealToFixedText calls Process makes, on the same values, their
 // texts kept as the grid keeps them.
-void ProcessFixedTexts(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
+void ProcessFixedTexts(benchmark::State& state, int n) {
     LoadNonTrappingEnvironment();
     const Real L = 800, s = L / n, g1 = -0.01L, a = ((0.022L - g1) / L) / 2, H0 = 436.34L;
     std::vector<Real> values;
@@ -162,8 +160,8 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("general/" + size + "/snprintf%.15Lg").c_str(), WriterGlibc, full, "%.15Lg");
     }
     for (int n : {99, 100000}) {
-        benchmark::RegisterBenchmark(("process/" + std::to_string(n)).c_str(), ProcessOurs)->Arg(n)->Name("process/" + std::to_string(n));
-        benchmark::RegisterBenchmark(("fixedtexts/" + std::to_string(n)).c_str(), ProcessFixedTexts)->Arg(n)->Name("fixedtexts/" + std::to_string(n));
+        benchmark::RegisterBenchmark(("process/" + std::to_string(n)).c_str(), ProcessOurs, n);
+        benchmark::RegisterBenchmark(("fixedtexts/" + std::to_string(n)).c_str(), ProcessFixedTexts, n);
     }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

@@ -30,7 +30,7 @@ const Text& CellStore::Cell(int col, int row) const {
     return cells_[static_cast<size_t>(row) * colCount_ + col];
 }
 
-void CellStore::SetCell(int col, int row, Text text) {
+void CellStore::SetCell(int col, int row, Text&& text) {
     if (col < 0 || row < 0 || col >= colCount_) return;
     if (row >= storedRows_) {
         // Grow to the row count at once, so that filling a table row by row

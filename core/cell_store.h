@@ -21,7 +21,7 @@ public:
     // The empty text where nothing is stored or outside the grid.
     const Text& Cell(int col, int row) const;
     // Writes within the stored area; a row beyond what is stored grows the store.
-    void SetCell(int col, int row, Text text);
+    void SetCell(int col, int row, Text&& text);
     void ClearColumn(int col);
 
 private:

@@ -298,9 +298,9 @@ Real ReadWide(U128 m, int exponent, bool negative) {
 
 namespace {
 
-// Step 1 and 2 for the common texts, in one pass: at most 38 significant
-// digits (trailing zeros deferred into the exponent) and a power of ten of
-// at most 27. Anything else is left to the general path.
+// Steps 1 and 2 for the common texts, in one pass: at most 38 significant
+// digits and a power of ten of at most 27. Anything else is left to the
+// general path.
 enum class QuickRead { Rejected, Read, General };
 
 QuickRead ReadQuickly(TextView text, char16_t separator, Real& value) {
@@ -310,42 +310,35 @@ QuickRead ReadQuickly(TextView text, char16_t separator, Real& value) {
     bool negative = false;
     if (p < end && (*p == u'+' || *p == u'-')) negative = *p++ == u'-';
 
-    std::uint64_t high = 0, low = 0, scale = 1;  // first 19 significant digits, then up to 19 more
+    // The significant digits: the first 19 in one word, up to 19 more in
+    // another; more than 38 go the general way.
+    std::uint64_t high = 0, low = 0, scale = 1;
     int count = 0;
-    std::int64_t pendingZeros = 0;  // zeros after the last non-zero digit taken
     std::int64_t fractionDigits = 0;
-    bool taken = false, overflow = false;
-    auto take = [&](unsigned digit) {
-        if (digit == 0) {
-            if (count != 0) ++pendingZeros;
-            return;
-        }
-        for (;;) {
-            const unsigned next = pendingZeros != 0 ? 0 : digit;
+    bool taken = false;
+    const char16_t* digitsStart = p;
+    auto takeDigits = [&](const char16_t* from) {
+        const char16_t* q = from;
+        while (q < end && *q == u'0' && count == 0) ++q;  // leading zeros
+        for (; q < end && *q >= u'0' && *q <= u'9'; ++q) {
+            const unsigned digit = static_cast<unsigned>(*q - u'0');
             if (count < 19) {
-                high = high * 10 + next;
+                high = high * 10 + digit;
             } else if (count < 38) {
-                low = low * 10 + next;
+                low = low * 10 + digit;
                 scale *= 10;
-            } else {
-                overflow = true;
-                return;
             }
             ++count;
-            if (pendingZeros == 0) return;
-            --pendingZeros;
         }
+        return q;
     };
-    for (; p < end && *p >= u'0' && *p <= u'9'; ++p) {
-        taken = true;
-        take(static_cast<unsigned>(*p - u'0'));
-    }
+    p = takeDigits(p);
+    taken = p != digitsStart;
     if (p < end && *p == separator) {
         taken = true;
-        for (++p; p < end && *p >= u'0' && *p <= u'9'; ++p) {
-            take(static_cast<unsigned>(*p - u'0'));
-            ++fractionDigits;
-        }
+        const char16_t* fractionStart = ++p;
+        p = takeDigits(p);
+        fractionDigits = p - fractionStart;
     }
     if (!taken) return QuickRead::Rejected;
     std::int64_t exponent = 0;
@@ -359,12 +352,12 @@ QuickRead ReadQuickly(TextView text, char16_t separator, Real& value) {
     }
     while (p < end && *p == u' ') ++p;
     if (p != end) return QuickRead::Rejected;
-    if (overflow || count + pendingZeros >= kMaxDecimalDigits) return QuickRead::General;
+    if (count > 38) return QuickRead::General;
     if (count == 0) {
         value = SignedZero(negative);
         return QuickRead::Read;
     }
-    exponent += pendingZeros - fractionDigits;
+    exponent -= fractionDigits;
     if (exponent < -27 || exponent > 27) return QuickRead::General;
     if (count <= 19) {
         ExtendedPrecisionScope scope;
