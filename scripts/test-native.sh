@@ -20,3 +20,6 @@ for target in fuzz_real_reader fuzz_integer_reader; do
   mkdir -p "build-fuzz/corpus-$target"
   "build-fuzz/bin/$target" -max_total_time=30 -max_len=256 "build-fuzz/corpus-$target" fuzz/seeds
 done
+
+# The benchmarks' figures, briefly (the README has the full run's).
+build/bin/core_bench --benchmark_min_time=0.05 --benchmark_color=false | tail -9
