@@ -1,0 +1,88 @@
+# Runs the build-date generator as the build does, for several values of
+# SOURCE_DATE_EPOCH and without it, decodes the codes it wrote and compares
+# the text with the day date(1) gives for the same moment.
+#   cmake -DGENERATOR=app/build_date.cmake -DWORK_DIR=<dir> -P about_build_date_test.cmake
+cmake_minimum_required(VERSION 3.25)
+file(MAKE_DIRECTORY "${WORK_DIR}")
+set(failures 0)
+
+function(generate out_var epoch)
+  set(output "${WORK_DIR}/build_date_${epoch}.cpp")
+  file(REMOVE "${output}")
+  if(epoch STREQUAL "unset")
+    set(env_args --unset=SOURCE_DATE_EPOCH)
+  else()
+    set(env_args SOURCE_DATE_EPOCH=${epoch})
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env ${env_args} ${CMAKE_COMMAND} -DOUTPUT=${output} -P ${GENERATOR}
+                  RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+  if(NOT rc EQUAL 0)
+    set(${out_var} "<generator failed>" PARENT_SCOPE)
+    return()
+  endif()
+  # The text is decoded from the codes, not read from the comment.
+  file(READ "${output}" source)
+  string(REGEX MATCH "kBuildDateCodes\\[25\\] = {([^}]*)}" _ "${source}")
+  string(REGEX MATCHALL "-?[0-9]+" codes "${CMAKE_MATCH_1}")
+  string(REGEX MATCH "kBuildDateOffset = (0x[0-9A-Fa-f]+)" _ "${source}")
+  set(offset "${CMAKE_MATCH_1}")
+  list(LENGTH codes count)
+  set(text "")
+  foreach(code IN LISTS codes)
+    math(EXPR ch "((${code} & 0xFFFF) + ${offset}) & 0xFFFF")
+    if(ch LESS 32 OR ch GREATER 126)
+      set(${out_var} "<code ${code} gives character ${ch}>" PARENT_SCOPE)
+      return()
+    endif()
+    string(ASCII ${ch} c)
+    string(APPEND text "${c}")
+  endforeach()
+  if(NOT count EQUAL 25)
+    set(text "<${count} codes: ${text}>")
+  endif()
+  set(${out_var} "${text}" PARENT_SCOPE)
+endfunction()
+
+function(expect epoch expected)
+  generate(actual ${epoch})
+  if(NOT "${actual}" STREQUAL "${expected}")
+    message(SEND_ERROR "SOURCE_DATE_EPOCH=${epoch}\n  expected: '${expected}'\n  actual:   '${actual}'")
+    math(EXPR n "${failures} + 1")
+    set(failures ${n} PARENT_SCOPE)
+  else()
+    message(STATUS "SOURCE_DATE_EPOCH=${epoch}: '${actual}'")
+  endif()
+endfunction()
+
+function(day_of out_var epoch)
+  execute_process(COMMAND date -u -d @${epoch} +%Y-%m-%d OUTPUT_VARIABLE day OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(${out_var} "${day}" PARENT_SCOPE)
+endfunction()
+
+# Epochs around day boundaries, a leap day and a date in this century.
+foreach(epoch 0 86399 86400 951782400 1781481599 1781481600 4102444800)
+  day_of(day ${epoch})
+  expect(${epoch} "Built on ${day} (UTC)")
+endforeach()
+
+# Without SOURCE_DATE_EPOCH: today, by the clock.
+execute_process(COMMAND date -u +%Y-%m-%d OUTPUT_VARIABLE before OUTPUT_STRIP_TRAILING_WHITESPACE)
+generate(now unset)
+execute_process(COMMAND date -u +%Y-%m-%d OUTPUT_VARIABLE after OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT now STREQUAL "Built on ${before} (UTC)" AND NOT now STREQUAL "Built on ${after} (UTC)")
+  message(SEND_ERROR "without SOURCE_DATE_EPOCH\n  expected: 'Built on ${before} (UTC)'\n  actual:   '${now}'")
+  math(EXPR failures "${failures} + 1")
+endif()
+
+# A malformed value stops the build rather than dating it by chance.
+foreach(bad "12abc" "-5")
+  generate(text "${bad}")
+  if(NOT text STREQUAL "<generator failed>")
+    message(SEND_ERROR "SOURCE_DATE_EPOCH='${bad}' was accepted: '${text}'")
+    math(EXPR failures "${failures} + 1")
+  endif()
+endforeach()
+
+if(failures GREATER 0)
+  message(FATAL_ERROR "${failures} build-date checks failed")
+endif()
