@@ -1,0 +1,138 @@
+#include "control.h"
+
+#include <cwchar>
+#include <vector>
+
+#include "design_text.h"
+
+namespace quindara::ui {
+
+namespace {
+constexpr wchar_t kControlProperty[] = L"Quindara.Control";
+}  // namespace
+
+Control::Control(std::wstring name) : Component(std::move(name)) {
+    font_.OnChange = [this] { FontChanged(); };
+}
+
+Control::~Control() {
+    if (hwnd_ && IsWindow(hwnd_)) RemovePropW(hwnd_, kControlProperty);
+}
+
+Control* Control::FromHandle(HWND hwnd) {
+    return hwnd ? static_cast<Control*>(GetPropW(hwnd, kControlProperty)) : nullptr;
+}
+
+void Control::CreateHandle(HWND parent, int id) {
+    hwnd_ = CreateWindowHandle(parent, id);
+    if (!hwnd_) throw DesignError(L"cannot create the window of " + Name());
+    SetPropW(hwnd_, kControlProperty, this);
+    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), FALSE);
+}
+
+bool Control::SetProperty(const std::wstring& key, const std::wstring& value) {
+    if (key == L"Bounds") {
+        std::vector<int> v = ParseIntList(value);
+        if (v.size() != 4) throw DesignError(L"Bounds needs left, top, width, height: " + value);
+        SetBounds(v[0], v[1], v[2], v[3]);
+    } else if (key == L"Visible") {
+        SetVisible(ParseBool(value));
+    } else if (key == L"Enabled") {
+        SetEnabled(ParseBool(value));
+    } else if (key == L"TabStop") {
+        SetTabStop(ParseBool(value));
+    } else if (key == L"TabOrder") {
+        tabOrder_ = ParseInt(value);
+    } else if (key == L"Anchors") {
+        Anchors anchors = 0;
+        for (const std::wstring& side : ParseNameList(value)) {
+            if (side == L"Left") anchors |= akLeft;
+            else if (side == L"Top") anchors |= akTop;
+            else if (side == L"Right") anchors |= akRight;
+            else if (side == L"Bottom") anchors |= akBottom;
+            else throw DesignError(L"unknown anchor " + side);
+        }
+        SetAnchors(anchors);
+    } else if (key == L"FontName") {
+        font_.SetName(ParseString(value));
+    } else if (key == L"FontHeight") {
+        font_.SetHeight(ParseInt(value));
+    } else if (key == L"FontStyle") {
+        FontStyles style = 0;
+        for (const std::wstring& flag : ParseNameList(value)) {
+            if (flag == L"Bold") style |= fsBold;
+            else if (flag == L"Italic") style |= fsItalic;
+            else if (flag == L"Underline") style |= fsUnderline;
+            else if (flag == L"StrikeOut") style |= fsStrikeOut;
+            else throw DesignError(L"unknown font style " + flag);
+        }
+        font_.SetStyle(style);
+    } else if (key == L"FontColor") {
+        font_.SetColor(static_cast<COLORREF>(ParseInt(value)));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void Control::SetBounds(int left, int top, int width, int height) {
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    MoveWindow(hwnd_, left, top, width, height + ExtraWindowHeight(), TRUE);
+    RememberMargins();
+}
+
+void Control::SetTabStop(bool tabStop) {
+    LONG style = GetWindowLongW(hwnd_, GWL_STYLE);
+    SetWindowLongW(hwnd_, GWL_STYLE, tabStop ? (style | WS_TABSTOP) : (style & ~WS_TABSTOP));
+}
+
+void Control::SetAnchors(Anchors anchors) {
+    anchors_ = anchors;
+    RememberMargins();
+}
+
+void Control::UseParentFont(HFONT parentFont) {
+    ownsFont_ = false;
+    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(parentFont), TRUE);
+}
+
+void Control::FontChanged() {
+    if (!hwnd_) return;
+    ownsFont_ = true;
+    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), TRUE);
+}
+
+void Control::RememberMargins() {
+    RECT client{};
+    if (!hwnd_ || !GetClientRect(GetParent(hwnd_), &client)) return;
+    rightMargin_ = client.right - (left_ + width_);
+    bottomMargin_ = client.bottom - (top_ + height_);
+}
+
+void Control::ParentResized(int clientWidth, int clientHeight) {
+    if (!(anchors_ & (akRight | akBottom))) return;
+    int left = left_, top = top_, width = width_, height = height_;
+    if (anchors_ & akRight) {
+        if (anchors_ & akLeft) width = clientWidth - rightMargin_ - left;
+        else left = clientWidth - rightMargin_ - width;
+    }
+    if (anchors_ & akBottom) {
+        if (anchors_ & akTop) height = clientHeight - bottomMargin_ - top;
+        else top = clientHeight - bottomMargin_ - height;
+    }
+    left_ = left;
+    top_ = top;
+    width_ = width < 0 ? 0 : width;
+    height_ = height < 0 ? 0 : height;
+    MoveWindow(hwnd_, left_, top_, width_, height_ + ExtraWindowHeight(), TRUE);
+}
+
+void Control::ScaleBy(int m, int d, bool scaleFont) {
+    SetBounds(MulDiv(left_, m, d), MulDiv(top_, m, d), MulDiv(width_, m, d), MulDiv(height_, m, d));
+    if (scaleFont && ownsFont_) font_.SetSize(MulDiv(font_.Size(), m, d));
+}
+
+}  // namespace quindara::ui
