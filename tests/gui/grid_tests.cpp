@@ -212,6 +212,8 @@ TEST(GridDrawing, DataTextIsCutAtItsCellHeaderTextRunsOn) {
     const Text longText = u"888888888888888888888888888888";
     w.grid.SetCell(4, 1, longText);
     w.grid.SetCell(4, 0, longText);
+    // Repaint everything, so the area beyond column 4 is painted in full too.
+    InvalidateRect(w.grid.Handle(), nullptr, FALSE);
     const Pixels p = w.Capture();
     const RECT data = w.grid.CellRect(4, 1);
     const RECT header = w.grid.CellRect(4, 0);
@@ -256,7 +258,7 @@ TEST(GridScrolling, HundredAndOneRowsScrollUnderAFixedHeader) {
     w.Shot("grid_scrolled_101");
     const Pixels after = w.Capture();
     const int top = w.grid.TopRow();
-    EXPECT_GT(top, 1) << "three pages down should have scrolled";
+    EXPECT_EQ(top, 1 + 3 * w.grid.VisibleRowCount()) << "three pages down, a page being the rows in full view";
 
     for (int y = 0; y < headerBottom; ++y)
         for (int x = 0; x < before.width; ++x)
