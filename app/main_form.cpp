@@ -66,7 +66,7 @@ TForm1::TForm1() : Form(L"Form1", L"TFORM1") {
     };
 }
 
-MainFormControls TForm1::Controls() {
+MainFormControls TForm1::CommandControls() {
     return MainFormControls{Edit1,  Edit2,     Edit3,     Edit4,     Edit5,   Edit6,       Edit7,
                             Edit8,  Edit9,     Edit10,    Label4,    Label5,  Label6,      Label7,
                             ComboBox1, ComboBox2, ComboBox3, Button1, StringGrid1, beeper_};
@@ -100,17 +100,17 @@ void TForm1::FormCreate(ui::Component&) {
 }
 
 void TForm1::Button1Click(ui::Component&) {
-    MainFormControls controls = Controls();
+    MainFormControls controls = CommandControls();
     Process(controls);
 }
 
 void TForm1::Button2Click(ui::Component&) {
-    MainFormControls controls = Controls();
+    MainFormControls controls = CommandControls();
     Reset(controls);
 }
 
 void TForm1::ComboBox1Change(ui::Component&) {
-    MainFormControls controls = Controls();
+    MainFormControls controls = CommandControls();
     SwitchMode(controls);
 }
 

@@ -50,7 +50,7 @@ public:
     void ComboBox1Change(ui::Component& sender);
 
     // The controls the core's commands work on.
-    MainFormControls Controls();
+    MainFormControls CommandControls();
 
 private:
     ui::MessageBeeper beeper_;

@@ -50,10 +50,23 @@ void ComboBox::FontChanged() {
     FitSelectionHeight();
 }
 
-// The closed box is as high as the design says: the selection field's item
-// height is the design height less the 3-pixel edges above and below.
+// The closed box is as high as the design says. Windows derives it from the
+// selection field's item height plus a frame; some versions add to the
+// height asked for, so the request is corrected by what came out.
 void ComboBox::FitSelectionHeight() {
-    if (Height() > 6) SendMessageW(hwnd_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), Height() - 6);
+    LRESULT requested = SendMessageW(hwnd_, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+    if (requested == CB_ERR) return;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof info;
+        if (!GetComboBoxInfo(hwnd_, &info)) return;
+        // The selection field sits inside equal edges above and below.
+        int closedHeight = info.rcItem.bottom + info.rcItem.top;
+        if (closedHeight == Height()) return;
+        requested += Height() - closedHeight;
+        if (requested < 1) return;
+        SendMessageW(hwnd_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), requested);
+    }
 }
 
 void ComboBox::HandleCommand(WORD notification) {
