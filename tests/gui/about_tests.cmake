@@ -1,11 +1,12 @@
 # The about box's tests: a Windows program run under Wine (its texts, and the
 # box in a real window next to the real main window), and a script that runs
-# the build-date generator for two SOURCE_DATE_EPOCH values. Included from
+# the build-date generator for several SOURCE_DATE_EPOCH values. Included from
 # tests/gui/CMakeLists.txt; needs the quindara_main_form and
 # quindara_resources targets of app/.
 add_executable(about_tests
   ${CMAKE_CURRENT_LIST_DIR}/about_text_tests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/about_tests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/about_program_tests.cpp
   $<TARGET_OBJECTS:quindara_resources>)
 target_include_directories(about_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 target_compile_features(about_tests PRIVATE cxx_std_20)
@@ -15,9 +16,26 @@ target_link_libraries(about_tests PRIVATE quindara_main_form)
 # One self-contained .exe: Wine finds no MinGW runtime DLLs.
 target_link_options(about_tests PRIVATE -static)
 
+# The program drives Quindara.exe, named by QUINDARA_EXE or found beside it.
+add_dependencies(about_tests Quindara)
+
+# Under Wine in a private prefix and a virtual display (about_run.sh).
+# "About" selects every test of the box; "DpiChange" the one that needs the
+# main window's handling of WM_DPICHANGED.
+find_program(QUINDARA_WINE wine)
+find_program(QUINDARA_XVFB_RUN xvfb-run)
+if(QUINDARA_WINE AND QUINDARA_XVFB_RUN)
+  foreach(filter About DpiChange)
+    add_test(NAME about_window_${filter}
+      COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/about_run.sh ${CMAKE_BINARY_DIR}
+              $<TARGET_FILE:about_tests> $<TARGET_FILE:Quindara> ${filter})
+    set_tests_properties(about_window_${filter} PROPERTIES TIMEOUT 300 RESOURCE_LOCK wine_display)
+  endforeach()
+endif()
+
 # Runs natively (cmake -P); the expected days come from date(1), not from
 # the generator.
 add_test(NAME about_build_date
-  COMMAND ${CMAKE_COMMAND} -DGENERATOR=${CMAKE_SOURCE_DIR}/app/build_date.cmake
+  COMMAND ${CMAKE_COMMAND} -DGENERATOR=${CMAKE_CURRENT_LIST_DIR}/../../app/build_date.cmake
           -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/about_build_date
           -P ${CMAKE_CURRENT_LIST_DIR}/about_build_date_test.cmake)

@@ -3,6 +3,9 @@
 // deactivation with a deferred release, dragging by the left button only,
 // the web link and its tooltip, and the box going with the application.
 //
+// The test of a density change of the main window is named without "About",
+// so that a run filtered by "About" leaves it out.
+//
 // Run with --show N to open the main window and the about box and keep them
 // on screen for N seconds (for a screenshot) instead of testing.
 #include <windows.h>
@@ -313,6 +316,22 @@ TEST(AboutClosing, ClosesOnDeactivationAndIsReleasedAfterTheMessage) {
     CloseAbout();
 }
 
+TEST(AboutClosing, InfoChosenWhileTheBoxIsClosingKeepsIt) {
+    CloseAbout();
+    TAboutForm* box = OpenAboutAt(96);
+    ASSERT_TRUE(box != nullptr);
+    // Deactivated (the release is queued), then Info before the queue is reached.
+    SendMessageW(box->Handle(), WM_ACTIVATE, WA_INACTIVE, 0);
+    MainWindow().About1Click(MainWindow());
+    Pump();
+    EXPECT_EQ(AboutForm, box);
+    ASSERT_TRUE(AboutForm != nullptr);
+    EXPECT_TRUE(IsWindow(box->Handle()) && IsWindowVisible(box->Handle()));
+    EXPECT_TRUE(app::AppIcon != nullptr);
+    CloseAbout();
+    EXPECT_EQ(AboutForm, static_cast<TAboutForm*>(nullptr));
+}
+
 TEST(AboutClosing, TheNextChoiceMakesANewBox) {
     CloseAbout();
     TAboutForm* first = OpenAboutAt(96);
@@ -467,7 +486,7 @@ TEST(AboutLink, ClickOnTheMakersTextOpensTheWebPage) {
 // ---------------------------------------------------------------------------
 // Density changes of the main window
 
-TEST(AboutAfterDpiChange, BoxOpenedAfterAMoveTo144IsLaidOutFor144) {
+TEST(DpiChange, BoxOpenedAfterAMoveTo144IsLaidOutFor144) {
     CloseAbout();
     app::TForm1& main = MainWindow();
     app::CurrentPpi = 96;
