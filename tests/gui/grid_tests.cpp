@@ -350,6 +350,50 @@ TEST(GridScrolling, WheelAndKeysMoveTheView) {
     EXPECT_EQ(w.grid.Col(), 4) << "Right stops at the last column";
 }
 
+void SendMouse(DWORD flags, POINT screen) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+    SendInput(1, &input, sizeof input);
+}
+
+TEST(GridScrolling, DraggingTheThumbReachesRowsBeyond65535) {
+    // Thumb positions come as 16 bits in WM_VSCROLL: a grid that used them
+    // could not reach the end of a table of a hundred thousand rows.
+    GridWindow w;
+    w.SetUp(kMetrics96);
+    w.grid.SetRowCount(100002);
+    w.Refresh();
+    SCROLLBARINFO bar{};
+    bar.cbSize = sizeof bar;
+    ASSERT_TRUE(GetScrollBarInfo(w.grid.Handle(), OBJID_VSCROLL, &bar)) << "no vertical scroll bar";
+    const int x = (bar.rcScrollBar.left + bar.rcScrollBar.right) / 2;
+    const POINT thumb{x, bar.rcScrollBar.top + (bar.xyThumbTop + bar.xyThumbBottom) / 2};
+    // Rows at the thumb's place, as a fraction of the track, from the track's own geometry.
+    const int trackTop = bar.dxyLineButton;
+    const int trackBottom = bar.rcScrollBar.bottom - bar.rcScrollBar.top - bar.dxyLineButton;
+    const int targetY = trackTop + (trackBottom - trackTop) * 9 / 10;
+    const POINT target{x, bar.rcScrollBar.top + targetY};
+    SendMouse(0, thumb);
+    SendMouse(MOUSEEVENTF_LEFTDOWN, thumb);
+    SendMouse(0, POINT{x, (thumb.y + target.y) / 2});
+    SendMouse(0, target);
+    SendMouse(MOUSEEVENTF_LEFTUP, target);
+    for (int i = 0; i < 20; ++i) {
+        Pump();
+        Sleep(20);
+    }
+    // Nine tenths down the track, give or take the thumb's own length.
+    EXPECT_GT(w.grid.TopRow(), 80000) << "thumb dragged to " << targetY << " of a track from " << trackTop << " to "
+                                      << trackBottom;
+    EXPECT_LE(w.grid.TopRow(), 100002 - w.grid.VisibleRowCount());
+    SCROLLINFO si{sizeof si, SIF_POS};
+    GetScrollInfo(w.grid.Handle(), SB_VERT, &si);
+    EXPECT_EQ(si.nPos, w.grid.TopRow());
+}
+
 // ---------------------------------------------------------------------------
 // Clicks and keys show nothing.
 
