@@ -209,6 +209,7 @@ bool Form::BindEvent(const std::wstring& event, NotifyEvent handler) {
 }
 
 void Form::Show() {
+    releasePending_ = false;
     if (!shownOnce_) {
         shownOnce_ = true;
         RECT r;
@@ -229,7 +230,9 @@ void Form::Show() {
 }
 
 void Form::Release() {
-    if (hwnd_) PostMessageW(hwnd_, ReleaseMessage(), 0, 0);
+    if (!hwnd_) return;
+    releasePending_ = true;
+    PostMessageW(hwnd_, ReleaseMessage(), 0, 0);
 }
 
 Text Form::GetCaption() const {
@@ -414,6 +417,7 @@ LRESULT Form::HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     default:
         if (msg == app.TaskbarCreatedMessage()) app.SettingsChanged();
         if (msg == ReleaseMessage()) {
+            if (!releasePending_) return 0;
             // Nothing of this form may be touched after this call.
             app.FreeForm(*this);
             return 0;

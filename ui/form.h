@@ -51,7 +51,9 @@ public:
     // released as it chooses; without one, Windows' default closing applies.
     void Close() { SendMessageW(hwnd_, WM_CLOSE, 0, 0); }
     // Frees the form through the message queue: never inside the handler of
-    // the message that asks for it, so no handler outlives its window.
+    // the message that asks for it, so no handler outlives its window. A
+    // Show before the queue gets there keeps the form: a form shown again
+    // is not taken away under the user's eyes.
     void Release();
     LRESULT Perform(UINT msg, WPARAM wParam, LPARAM lParam) { return HandleMessage(hwnd_, msg, wParam, lParam); }
 
@@ -123,6 +125,7 @@ private:
     bool doubleBuffered_ = false;
     bool suspendLayout_ = false;
     bool shownOnce_ = false;
+    bool releasePending_ = false;
     HDC paintDc_ = nullptr;
     FormPosition position_ = FormPosition::Designed;
     BorderStyle borderStyle_ = BorderStyle::Sizeable;

@@ -19,18 +19,24 @@ target_link_options(about_tests PRIVATE -static)
 # The program drives Quindara.exe, named by QUINDARA_EXE or found beside it.
 add_dependencies(about_tests Quindara)
 
-# Under Wine in a private prefix and a virtual display (about_run.sh).
 # "About" selects every test of the box; "DpiChange" the one that needs the
-# main window's handling of WM_DPICHANGED.
-find_program(QUINDARA_WINE wine)
-find_program(QUINDARA_XVFB_RUN xvfb-run)
-if(QUINDARA_WINE AND QUINDARA_XVFB_RUN)
+# main window's handling of WM_DPICHANGED. With Wine as the cross-compiling
+# emulator the tests run in the caller's display and prefix, as the other GUI
+# tests do; without it, about_run.sh makes both.
+if(CMAKE_CROSSCOMPILING_EMULATOR)
   foreach(filter About DpiChange)
-    add_test(NAME about_window_${filter}
-      COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/about_run.sh ${CMAKE_BINARY_DIR}
-              $<TARGET_FILE:about_tests> $<TARGET_FILE:Quindara> ${filter})
-    set_tests_properties(about_window_${filter} PROPERTIES TIMEOUT 300 RESOURCE_LOCK wine_display)
+    add_test(NAME about_window_${filter} COMMAND about_tests ${filter})
   endforeach()
+else()
+  find_program(QUINDARA_WINE wine)
+  find_program(QUINDARA_XVFB_RUN xvfb-run)
+  if(QUINDARA_WINE AND QUINDARA_XVFB_RUN)
+    foreach(filter About DpiChange)
+      add_test(NAME about_window_${filter}
+        COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/about_run.sh ${CMAKE_BINARY_DIR}
+                $<TARGET_FILE:about_tests> $<TARGET_FILE:Quindara> ${filter})
+    endforeach()
+  endif()
 endif()
 
 # Runs natively (cmake -P); the expected days come from date(1), not from
