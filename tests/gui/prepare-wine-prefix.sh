@@ -1,31 +1,35 @@
 #!/usr/bin/env bash
-# Makes (once) the private Wine prefix the Windows programs run in, under the
-# build folder given as $1, and prints the prefix's path.
+# Makes (once) a private Wine prefix under the build folder given as $1 and
+# prints its path. Windows programs run there with WINEDEBUG=-all.
 #
-# Two settings make screenshots show what a Windows desktop shows: Wine draws
-# the window frames itself (there is no window manager under Xvfb), and the
-# Tahoma face falls back to DejaVu Sans for the Persian letters that Wine's
-# own Tahoma lacks.
+#   tests/gui/prepare-wine-prefix.sh <build-dir>            the test prefix
+#   tests/gui/prepare-wine-prefix.sh <build-dir> --persian  for looking at
+#
+# Wine draws the window frames itself in both (there is no window manager
+# under Xvfb). Wine's own Tahoma has no Persian letters, so the --persian
+# prefix draws Tahoma with DejaVu Sans to show the texts shaped; that face is
+# smoothed, which would upset the tests that read the text's colour from the
+# screen, so the test prefix keeps Wine's Tahoma.
 set -euo pipefail
 build_dir=$(cd "$1" && pwd)
-prefix="$build_dir/wineprefix"
+persian=${2:-}
+prefix="$build_dir/wineprefix${persian:+-persian}"
 export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-if [[ ! -f "$prefix/.quindara-ready" ]]; then
+marker="$prefix/.quindara-ready-3"
+if [[ ! -f "$marker" ]]; then
   echo "Preparing the Wine prefix $prefix (first time only)..." >&2
   wineboot -i >/dev/null 2>&1 || true
   reg_file="$prefix/quindara-settings.reg"
-  cat >"$reg_file" <<'REG'
-REGEDIT4
-
-[HKEY_CURRENT_USER\Software\Wine\X11 Driver]
-"Managed"="N"
-"Decorated"="Y"
-
-[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink]
-"Tahoma"=hex(7):44,00,65,00,6a,00,61,00,56,00,75,00,53,00,61,00,6e,00,73,00,2e,00,74,00,74,00,66,00,2c,00,44,00,65,00,6a,00,61,00,56,00,75,00,20,00,53,00,61,00,6e,00,73,00,00,00,00,00
-REG
+  {
+    printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\n"Managed"="N"\n"Decorated"="Y"\n\n'
+    if [[ -n "$persian" ]]; then
+      printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\n"Tahoma"="DejaVu Sans"\n'
+    else
+      printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\n"Tahoma"=-\n'
+    fi
+  } >"$reg_file"
   wine regedit /S "$reg_file" >/dev/null 2>&1
   wineserver -w
-  touch "$prefix/.quindara-ready"
+  touch "$marker"
 fi
 echo "$prefix"
