@@ -522,9 +522,11 @@ TEST(AboutLifetime, AnOpenBoxIsDestroyedWithTheApplication) {
 }
 
 // Keeps the main window and an about box on screen for a screenshot.
+// A density of 0 keeps the one the main window took from the display.
 int ShowForScreenshot(int seconds, int ppi) {
     MainWindow();
-    OpenAboutAt(ppi);
+    if (ppi > 0) OpenAboutAt(ppi);
+    else ChooseInfo();
     const DWORD end = GetTickCount() + static_cast<DWORD>(seconds) * 1000;
     while (GetTickCount() < end) {
         ui::Application::Instance().ProcessMessages();
@@ -538,6 +540,6 @@ int ShowForScreenshot(int seconds, int ppi) {
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--show") == 0)
-        return quindara::testing::ShowForScreenshot(argc > 2 ? std::atoi(argv[2]) : 10, argc > 3 ? std::atoi(argv[3]) : 96);
+        return quindara::testing::ShowForScreenshot(argc > 2 ? std::atoi(argv[2]) : 10, argc > 3 ? std::atoi(argv[3]) : 0);
     return gridcheck::RunAll(argc, argv);
 }
