@@ -8,8 +8,7 @@ cd "$(dirname "$0")/.."
 export CI=${CI:-true}
 
 scripts/install-deps.sh </dev/null
-cmake -S . -B build-win64 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
-  -DQUINDARA_TESTS=OFF >/dev/null
+cmake -S . -B build-win64 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-win64 -j "$(nproc)" --target Quindara
 
 exe=build-win64/bin/Quindara.exe

@@ -1,5 +1,10 @@
 #include "label.h"
 
+#include <usp10.h>
+
+#include <algorithm>
+#include <vector>
+
 #include "design_text.h"
 
 namespace quindara::ui {
@@ -52,16 +57,74 @@ UINT Label::DrawFlags() const {
     return flags;
 }
 
+namespace {
+
+std::vector<std::wstring> SplitLines(const std::wstring& text) {
+    std::vector<std::wstring> lines(1);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'\r' || text[i] == L'\n') {
+            if (text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') ++i;
+            lines.emplace_back();
+        } else {
+            lines.back() += text[i];
+        }
+    }
+    return lines;
+}
+
+// A line shaped as Uniscribe shapes it: joined Persian letters, in the
+// window's left-to-right reading order. Measuring the shaped line (rather
+// than its characters one by one) keeps right-aligned text at the edge.
+class ShapedLine {
+public:
+    ShapedLine(HDC dc, const std::wstring& line) {
+        if (line.empty()) return;
+        int length = static_cast<int>(line.size());
+        if (FAILED(ScriptStringAnalyse(dc, line.c_str(), length, length * 3 / 2 + 16, -1, SSA_GLYPHS | SSA_FALLBACK,
+                                       0, nullptr, nullptr, nullptr, nullptr, nullptr, &analysis_)))
+            analysis_ = nullptr;
+    }
+    ~ShapedLine() {
+        if (analysis_) ScriptStringFree(&analysis_);
+    }
+    ShapedLine(const ShapedLine&) = delete;
+    ShapedLine& operator=(const ShapedLine&) = delete;
+
+    int Width() const {
+        const SIZE* size = analysis_ ? ScriptString_pSize(analysis_) : nullptr;
+        return size ? size->cx : 0;
+    }
+    void Draw(int x, int y) const {
+        if (analysis_) ScriptStringOut(analysis_, x, y, 0, nullptr, 0, 0, FALSE);
+    }
+
+private:
+    SCRIPT_STRING_ANALYSIS analysis_ = nullptr;
+};
+
+int LineHeight(HDC dc) {
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    return metrics.tmHeight;
+}
+
+}  // namespace
+
+SIZE Label::TextExtent(HDC dc) const {
+    std::vector<std::wstring> lines = SplitLines(ToWide(caption_));
+    SIZE extent{0, LineHeight(dc) * static_cast<LONG>(lines.size())};
+    for (const std::wstring& line : lines) extent.cx = std::max<LONG>(extent.cx, ShapedLine(dc, line).Width());
+    return extent;
+}
+
 void Label::AdjustSize() {
     if (!autoSize_ || !hwnd_) return;
     HDC dc = GetDC(hwnd_);
     HGDIOBJ old = SelectObject(dc, font_.Handle());
-    std::wstring text = ToWide(caption_);
-    RECT r{0, 0, 0, 0};
-    DrawTextW(dc, text.empty() ? L" " : text.c_str(), -1, &r, DrawFlags() | DT_CALCRECT);
+    SIZE extent = TextExtent(dc);
     SelectObject(dc, old);
     ReleaseDC(hwnd_, dc);
-    SetBounds(Left(), Top(), r.right - r.left, r.bottom - r.top);
+    SetBounds(Left(), Top(), extent.cx, extent.cy);
 }
 
 void Label::Paint(HDC dc) {
@@ -71,16 +134,18 @@ void Label::Paint(HDC dc) {
     HGDIOBJ old = SelectObject(dc, font_.Handle());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, font_.Color());
-    std::wstring text = ToWide(caption_);
-    RECT r = client;
-    if (layout_ != TextLayout::Top) {
-        RECT measure = client;
-        DrawTextW(dc, text.c_str(), -1, &measure, DrawFlags() | DT_CALCRECT);
-        int textHeight = measure.bottom - measure.top;
-        int spare = (client.bottom - client.top) - textHeight;
-        r.top += layout_ == TextLayout::Center ? spare / 2 : spare;
+    std::vector<std::wstring> lines = SplitLines(ToWide(caption_));
+    int lineHeight = LineHeight(dc);
+    int spare = client.bottom - lineHeight * static_cast<int>(lines.size());
+    int y = layout_ == TextLayout::Top ? 0 : layout_ == TextLayout::Center ? spare / 2 : spare;
+    for (const std::wstring& text : lines) {
+        ShapedLine line(dc, text);
+        int x = 0;
+        if (alignment_ == TextAlignment::Right) x = client.right - line.Width();
+        else if (alignment_ == TextAlignment::Center) x = (client.right - line.Width()) / 2;
+        line.Draw(x, y);
+        y += lineHeight;
     }
-    DrawTextW(dc, text.c_str(), -1, &r, DrawFlags());
     SelectObject(dc, old);
 }
 

@@ -3,6 +3,8 @@
 // messages, and read back as Windows shows it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -96,7 +98,9 @@ TEST(MainWindowStart, GridHasItsHeaderRowAndOneEmptyDataRow) {
     const wchar_t* headers[] = {L"", L" L متراژ", L" X", L" H", L" توضیح"};
     for (int col = 0; col < 5; ++col) {
         EXPECT_EQ(W(f.StringGrid1.GetCell(col, 0)), headers[col]) << "header of column " << col;
-        if (col > 0) EXPECT_EQ(W(f.StringGrid1.GetCell(col, 1)), L"") << "row 1, column " << col;
+        if (col > 0) {
+            EXPECT_EQ(W(f.StringGrid1.GetCell(col, 1)), L"") << "row 1, column " << col;
+        }
     }
     ui::StringGrid& grid = f.StringGrid1.Grid();
     EXPECT_EQ(grid.DefaultRowHeight(), 24);
@@ -388,6 +392,80 @@ TEST(MainWindowScaling, RescaleWindowMultipliesPlacesSizesAndFonts) {
     EXPECT_EQ(f.Edit3.GetFont().Size(), 10);
     f.RescaleWindow(96, 96);
     EXPECT_EQ(ClientBounds(f.Edit3.Handle()).left, edit.left) << "equal factors change nothing";
+}
+
+}  // namespace
+}  // namespace quindara::testing
+
+namespace quindara::testing {
+namespace {
+
+// The columns of a window's client area that hold a pixel other than the
+// button face, read from the screen.
+std::vector<bool> InkColumns(HWND hwnd, int& top, int& bottom) {
+    UpdateWindow(hwnd);
+    RECT r;
+    GetClientRect(hwnd, &r);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), r.right, -r.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HDC screen = GetDC(hwnd);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, r.right, r.bottom, screen, 0, 0, SRCCOPY);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const DWORD faceBits = (GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face);
+    std::vector<bool> ink(static_cast<size_t>(r.right), false);
+    top = r.bottom;
+    bottom = -1;
+    const auto* pixels = static_cast<const DWORD*>(bits);
+    for (int y = 0; y < r.bottom; ++y)
+        for (int x = 0; x < r.right; ++x)
+            if ((pixels[y * r.right + x] & 0xFFFFFF) != faceBits) {
+                ink[static_cast<size_t>(x)] = true;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(hwnd, screen);
+    return ink;
+}
+
+TEST(MainWindowLabels, RightAlignedTextEndsAtTheLabelsRightEdge) {
+    TForm1& f = MainWindow();
+    StartAfresh(f);
+    for (ui::Label* label : {&f.Label1, &f.Label2, &f.Label3, &f.Label7, &f.Label8, &f.Label9, &f.Label10}) {
+        int top = 0, bottom = 0;
+        std::vector<bool> ink = InkColumns(label->Handle(), top, bottom);
+        int last = static_cast<int>(ink.size()) - 1;
+        while (last >= 0 && !ink[static_cast<size_t>(last)]) --last;
+        ASSERT_GE(last, 0) << W(T(label->Name())) << " shows nothing";
+        // The last letter's own side bearing may leave a pixel or two.
+        EXPECT_GE(last, static_cast<int>(ink.size()) - 4) << W(T(label->Name())) << ": text ends at column " << last
+                                                          << " of " << ink.size();
+        EXPECT_LT(top, 8) << W(T(label->Name())) << ": placed at the top";
+    }
+}
+
+TEST(MainWindowLabels, StandInLabelsCentreTheirTextVertically) {
+    TForm1& f = MainWindow();
+    StartAfresh(f);
+    EnterCrestExample(f);
+    f.Button1.Click();
+    for (ui::Label* label : {&f.Label4, &f.Label5, &f.Label6}) {
+        int top = 0, bottom = 0;
+        InkColumns(label->Handle(), top, bottom);
+        RECT r;
+        GetClientRect(label->Handle(), &r);
+        ASSERT_GE(bottom, top) << W(T(label->Name())) << " shows nothing";
+        int above = top, below = r.bottom - 1 - bottom;
+        EXPECT_LE(std::abs(above - below), 4) << W(T(label->Name())) << ": " << above << " pixels above the text, "
+                                              << below << " below";
+    }
+    f.Button2.Click();
 }
 
 }  // namespace
