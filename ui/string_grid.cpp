@@ -489,10 +489,17 @@ void StringGrid::Paint(HDC target, const RECT& area) {
     RECT whole{0, 0, client.cx, client.cy};
     IntersectRect(&clipped, &clipped, &whole);
     if (IsRectEmpty(&clipped)) return;
-    const int saved = SaveDC(bufferDc_);
-    IntersectClipRect(bufferDc_, clipped.left, clipped.top, clipped.right, clipped.bottom);
-    PaintCells(bufferDc_, clipped);
-    RestoreDC(bufferDc_, saved);
+    {
+        // The clip is undone even when a cell handler throws, or every later
+        // paint would be held to this one's area.
+        struct ClipScope {
+            HDC dc;
+            int saved;
+            ~ClipScope() { RestoreDC(dc, saved); }
+        } scope{bufferDc_, SaveDC(bufferDc_)};
+        IntersectClipRect(bufferDc_, clipped.left, clipped.top, clipped.right, clipped.bottom);
+        PaintCells(bufferDc_, clipped);
+    }
     BitBlt(target, clipped.left, clipped.top, clipped.right - clipped.left, clipped.bottom - clipped.top, bufferDc_,
            clipped.left, clipped.top, SRCCOPY);
 }
@@ -613,7 +620,12 @@ LRESULT CALLBACK StringGrid::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPAR
         self->hwnd_ = nullptr;
         return DefWindowProcW(hwnd, msg, wParam, lParam);
     }
-    return self->HandleMessage(msg, wParam, lParam);
+    try {
+        return self->HandleMessage(msg, wParam, lParam);
+    } catch (...) {
+        if (HandleException) HandleException(std::current_exception());
+        return 0;
+    }
 }
 
 LRESULT StringGrid::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -621,10 +633,14 @@ LRESULT StringGrid::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_ERASEBKGND:
             return 1;  // the paint covers every pixel
         case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(hwnd_, &ps);
-            Paint(dc, ps.rcPaint);
-            EndPaint(hwnd_, &ps);
+            // EndPaint, which gives the DC back, also when a cell handler throws.
+            struct PaintScope {
+                HWND hwnd;
+                PAINTSTRUCT ps;
+                ~PaintScope() { EndPaint(hwnd, &ps); }
+            } scope{hwnd_, {}};
+            HDC dc = BeginPaint(hwnd_, &scope.ps);
+            Paint(dc, scope.ps.rcPaint);
             return 0;
         }
         case WM_PRINTCLIENT: {

@@ -15,6 +15,7 @@
 
 #include <windows.h>
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -108,6 +109,12 @@ public:
     bool CopyToClipboard();
 
     DrawCellHandler OnDrawCell;
+
+    // Receives an exception that escapes a message of any grid, such as one
+    // thrown by OnDrawCell, so that it is reported and the program goes on.
+    // The program sets it to its application object's handler; while unset,
+    // such an exception is dropped, since none may cross into Windows.
+    static inline std::function<void(std::exception_ptr)> HandleException;
 
     // The window procedure of the grid's class.
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);

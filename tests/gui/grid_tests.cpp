@@ -3,6 +3,7 @@
 // that must not highlight anything, the clipboard copy, and how little it
 // repaints when a cell is written.
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -279,7 +280,9 @@ TEST(GridScrolling, HundredAndOneRowsScrollUnderAFixedHeader) {
         << "number cell under the header should read " << Narrow(number) << ": ink width "
         << (ink.right - ink.left) << " vs " << (ref.right - ref.left);
 
-    SCROLLINFO si{sizeof si, SIF_ALL};
+    SCROLLINFO si{};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_ALL;
     ASSERT_TRUE(GetScrollInfo(w.grid.Handle(), SB_VERT, &si));
     EXPECT_EQ(si.nMax, 100);
     EXPECT_EQ(si.nPos, top);
@@ -311,7 +314,9 @@ TEST(GridScrolling, ScrollBarsFollowTheRowCountAndReachTheLastRow) {
         EXPECT_LE(last.bottom, client.bottom) << c.rows << " rows: last row cut off";
         EXPECT_TRUE(Empty(w.grid.CellRect(1, w.grid.TopRow() - 1)) || w.grid.TopRow() == 1)
             << c.rows << " rows: the row above the top row must be out of view";
-        SCROLLINFO si{sizeof si, SIF_ALL};
+        SCROLLINFO si{};
+        si.cbSize = sizeof si;
+        si.fMask = SIF_ALL;
         GetScrollInfo(w.grid.Handle(), SB_VERT, &si);
         EXPECT_EQ(si.nMax, c.rows - 1) << c.rows << " rows";
         EXPECT_EQ(si.nPos, w.grid.TopRow()) << c.rows << " rows";
@@ -389,7 +394,9 @@ TEST(GridScrolling, DraggingTheThumbReachesRowsBeyond65535) {
     EXPECT_GT(w.grid.TopRow(), 80000) << "thumb dragged to " << targetY << " of a track from " << trackTop << " to "
                                       << trackBottom;
     EXPECT_LE(w.grid.TopRow(), 100002 - w.grid.VisibleRowCount());
-    SCROLLINFO si{sizeof si, SIF_POS};
+    SCROLLINFO si{};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_POS;
     GetScrollInfo(w.grid.Handle(), SB_VERT, &si);
     EXPECT_EQ(si.nPos, w.grid.TopRow());
 }
@@ -548,6 +555,56 @@ TEST(GridRepaint, WritingACellInvalidatesOnlyThatCell) {
     w.grid.SetCell(2, 2, u"8");
     const Pixels p = w.Capture();
     EXPECT_TRUE(FindInk(p, w.grid.CellRect(2, 2), kWhite).any) << "text of a written cell not painted";
+}
+
+// ---------------------------------------------------------------------------
+// A cell handler that throws.
+
+TEST(GridRobustness, AThrowingCellHandlerIsReportedAndPaintingGoesOn) {
+    GridWindow w;
+    w.SetUp(kMetrics96);
+    w.grid.SetRowCount(4);
+    std::vector<std::string> reported;
+    StringGrid::HandleException = [&](std::exception_ptr error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            reported.push_back(e.what());
+        }
+    };
+    w.Refresh();
+    bool throwing = true;
+    const ui::DrawCellHandler paint = w.grid.OnDrawCell;
+    w.grid.OnDrawCell = [&](StringGrid& g, ui::Canvas& c, int col, int row, const RECT& r, ui::GridDrawState s) {
+        if (throwing && col == 2 && row == 1) throw std::runtime_error("cell (2, 1)");
+        paint(g, c, col, row, r, s);
+    };
+    EXPECT_TRUE(reported.empty()) << "nothing to paint yet, nothing to report";
+
+    // A paint of that one cell throws: reported once, and the region is
+    // validated all the same, so no WM_PAINT comes again for it.
+    w.grid.SetCell(2, 1, u"8");
+    UpdateWindow(w.grid.Handle());
+    EXPECT_EQ(reported.size(), size_t{1}) << "reports of the fault";
+    EXPECT_TRUE(!reported.empty() && reported[0] == "cell (2, 1)");
+    RECT dirty{};
+    EXPECT_FALSE(GetUpdateRect(w.grid.Handle(), &dirty, FALSE))
+        << "region still invalid: (" << dirty.left << "," << dirty.top << ")-(" << dirty.right << "," << dirty.bottom
+        << ")";
+
+    // The next paint, of everything, is not held to that one cell's area.
+    throwing = false;
+    w.grid.SetCell(1, 3, u"8");
+    InvalidateRect(w.grid.Handle(), nullptr, FALSE);
+    const Pixels p = w.Capture();
+    for (const auto& [col, row] : {std::pair{1, 3}, std::pair{2, 1}}) {
+        const RECT cell = w.grid.CellRect(col, row);
+        const Ink ink = FindInk(p, cell, kWhite);
+        EXPECT_TRUE(p.At(cell.left, cell.top) == kWhite && ink.any && ink.darkest == kBlack)
+            << "cell (" << col << ", " << row << ") not painted after the fault: corner "
+            << Hex(p.At(cell.left, cell.top)) << ", darkest " << Hex(ink.darkest);
+    }
+    StringGrid::HandleException = nullptr;
 }
 
 }  // namespace
