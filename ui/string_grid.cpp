@@ -48,6 +48,7 @@ bool StringGrid::Create(HWND parent, int left, int top, int width, int height, i
     hwnd_ = CreateWindowExW(0, kClassName, L"", style, left, top, width, height, parent,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), this);
     if (!hwnd_) return false;
+    ReadClientSize();
     UpdateScrollBars();
     return true;
 }
@@ -148,10 +149,12 @@ void StringGrid::SetColor(COLORREF color) {
 
 // --- geometry --------------------------------------------------------------
 
-SIZE StringGrid::ClientSize() const {
+SIZE StringGrid::ClientSize() const { return hwnd_ ? clientSize_ : SIZE{0, 0}; }
+
+void StringGrid::ReadClientSize() {
     RECT rc{0, 0, 0, 0};
     if (hwnd_) GetClientRect(hwnd_, &rc);
-    return SIZE{rc.right, rc.bottom};
+    clientSize_ = SIZE{rc.right, rc.bottom};
 }
 
 int StringGrid::ColLeft(int col) const {
@@ -182,9 +185,11 @@ int StringGrid::RowTop(int row) const {
 }
 
 RECT StringGrid::CellRect(int col, int row) const {
-    const int left = ColLeft(col);
+    // The row first: of a long table's rows, most are out of view.
     const int top = RowTop(row);
-    if (left < 0 || top < 0) return RECT{0, 0, 0, 0};
+    if (top < 0) return RECT{0, 0, 0, 0};
+    const int left = ColLeft(col);
+    if (left < 0) return RECT{0, 0, 0, 0};
     return RECT{left, top, left + ColWidth(col), top + rowHeight_};
 }
 
@@ -649,6 +654,7 @@ LRESULT StringGrid::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_SIZE:
+            ReadClientSize();
             UpdateScrollBars();
             ClampScrollPositions();
             InvalidateAll();

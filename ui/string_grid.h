@@ -138,7 +138,10 @@ private:
     int ContentHeight() const;
     int MaxTopRow() const;
     int MaxLeftCol() const;
+    // The client area's size, kept from WM_SIZE: asked for on every cell
+    // written, and Windows need not be asked each time.
     SIZE ClientSize() const;
+    void ReadClientSize();
 
     HWND hwnd_ = nullptr;
     CellStore cells_;
@@ -159,6 +162,7 @@ private:
     HBITMAP bufferBitmap_ = nullptr;
     HGDIOBJ bufferOldBitmap_ = nullptr;
     SIZE bufferSize_{0, 0};
+    SIZE clientSize_{0, 0};
 };
 
 }  // namespace quindara::ui

@@ -26,7 +26,7 @@ Text ToText(const std::string& s) { return Text(s.begin(), s.end()); }
 
 // The rows a calculation with n segments writes: number, station, X, H, and a
 // description on the first and the last point.
-void Fill(ui::StringGrid& grid, int segments) {
+void Fill(StringGridControl& grid, int segments) {
     grid.SetRowCount(segments + 2);
     grid.SetCell(1, 0, u" L \u0645\u062a\u0631\u0627\u0698");
     grid.SetCell(2, 0, u" X");
@@ -68,6 +68,20 @@ int main() {
     UpdateWindow(grid);
     t1 = Now();
     std::printf("fill again over the stored texts, with paint: %.1f ms\n", (t1 - t0) * 1e3);
+
+    // The same writes into a bare text store, to tell the grid's own share.
+    struct BareStore final : StringGridControl {
+        CellStore cells{5, 2};
+        int GetRowCount() const override { return cells.RowCount(); }
+        void SetRowCount(int rows) override { cells.SetRowCount(rows); }
+        Text GetCell(int col, int row) const override { return cells.Cell(col, row); }
+        void SetCell(int col, int row, Text text) override { cells.SetCell(col, row, std::move(text)); }
+        void ClearColumn(int col) override { cells.ClearColumn(col); }
+    } bare;
+    t0 = Now();
+    Fill(bare, segments);
+    t1 = Now();
+    std::printf("the same fill into a bare text store (no window): %.1f ms\n", (t1 - t0) * 1e3);
 
     int pages = 0;
     t0 = Now();
@@ -111,6 +125,27 @@ int main() {
     t1 = Now();
     std::printf("%d Down keys with paint: %.3f ms per key (row %d, top row %d)\n", keys, (t1 - t0) * 1e3 / keys,
                 w.grid.Row(), w.grid.TopRow());
+
+    // The grid's own painting, into a memory DC: no window surface to flush.
+    {
+        RECT client;
+        GetClientRect(grid, &client);
+        HDC screen = GetDC(grid);
+        HDC mem = CreateCompatibleDC(screen);
+        HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+        HGDIOBJ old = SelectObject(mem, bitmap);
+        const int paints = 2000;
+        t0 = Now();
+        for (int i = 0; i < paints; ++i) SendMessageW(grid, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(mem), PRF_CLIENT);
+        t1 = Now();
+        std::printf("%d whole-client paints into a memory DC: %.3f ms per paint (%d x %d pixels, %d rows shown)\n",
+                    paints, (t1 - t0) * 1e3 / paints, static_cast<int>(client.right), static_cast<int>(client.bottom),
+                    w.grid.VisibleRowCount() + 2);
+        SelectObject(mem, old);
+        DeleteObject(bitmap);
+        DeleteDC(mem);
+        ReleaseDC(grid, screen);
+    }
 
     t0 = Now();
     const std::wstring text = w.grid.ClipboardText();
