@@ -25,11 +25,17 @@ void Application::Initialize() {
     InitCommonControlsEx(&controls);
     UpdateFormatSettings();
     taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
-    RegisterWindowClass(kApplicationClass, 0, nullptr);
-    // A hidden top-level window with an empty text: it has no taskbar button
-    // but hears the broadcasts that a message-only window would miss.
-    hwnd_ = CreateWindowExW(WS_EX_TOOLWINDOW, kApplicationClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                            GetModuleHandleW(nullptr), static_cast<MessageTarget*>(this));
+}
+
+HWND Application::Handle() {
+    if (!hwnd_) {
+        RegisterWindowClass(kApplicationClass, 0, nullptr);
+        // A hidden top-level window with an empty text: it has no taskbar
+        // button but hears the broadcasts that a message-only window would miss.
+        hwnd_ = CreateWindowExW(WS_EX_TOOLWINDOW, kApplicationClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), static_cast<MessageTarget*>(this));
+    }
+    return hwnd_;
 }
 
 void Application::UpdateFormatSettings() {
@@ -61,6 +67,7 @@ bool Application::TranslateDialogKeys(MSG& msg) {
 void Application::Run() {
     if (!mainForm_) return;
     mainForm_->Show();
+    Handle();
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         if (TranslateDialogKeys(msg)) continue;

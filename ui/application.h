@@ -21,8 +21,7 @@ public:
     ~Application() override;
 
     // Makes the user's default locale the thread's, fills the program-wide
-    // format settings from it, registers the common controls and creates
-    // the hidden application window that hears settings broadcasts.
+    // format settings from it and registers the common controls.
     void Initialize();
 
     bool MainFormOnTaskBar() const { return mainFormOnTaskBar_; }
@@ -41,7 +40,10 @@ public:
     // Handles the messages waiting in the queue, then returns.
     void ProcessMessages();
     Form* MainForm() const { return mainForm_; }
-    HWND Handle() const { return hwnd_; }
+    // The hidden application window, made on first use: the main form
+    // hears settings broadcasts too, so making it can wait until the main
+    // window is on screen.
+    HWND Handle();
 
     // The error report: a capturing window gets WM_CANCELMODE, an EAbort is
     // dropped, anything else goes to ShowException.
@@ -85,7 +87,7 @@ void Application::CreateForm(F*& reference) {
     bool isMain = mainForm_ == nullptr;
     if (isMain) mainForm_ = form;
     try {
-        HWND owner = isMain ? (mainFormOnTaskBar_ ? nullptr : hwnd_) : mainForm_->Handle();
+        HWND owner = isMain ? (mainFormOnTaskBar_ ? nullptr : Handle()) : mainForm_->Handle();
         form->Create(owner, isMain && mainFormOnTaskBar_);
     } catch (...) {
         reference = nullptr;

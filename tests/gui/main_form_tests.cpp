@@ -63,6 +63,18 @@ TEST(MainWindowStart, CaptionAndStatusTextComeFromTheStoredCodes) {
     EXPECT_EQ(kStatus.size(), 66u);
 }
 
+TEST(MainWindowStart, MainWindowOwnsTheTaskbarButtonTheApplicationWindowIsHidden) {
+    TForm1& f = MainWindow();
+    EXPECT_EQ(GetWindow(f.Handle(), GW_OWNER), nullptr) << "the main window has no owner";
+    EXPECT_TRUE(GetWindowLongW(f.Handle(), GWL_EXSTYLE) & WS_EX_APPWINDOW);
+    HWND app = ui::Application::Instance().Handle();
+    ASSERT_NE(app, nullptr);
+    EXPECT_EQ(WindowText(app), L"") << "the hidden application window has an empty text";
+    EXPECT_FALSE(IsWindowVisible(app));
+    EXPECT_TRUE(GetWindowLongW(app, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) << "and no taskbar button";
+    EXPECT_EQ(W(ui::Application::Instance().Title()), L"Quindara");
+}
+
 TEST(MainWindowStart, FieldsBoxesAndButtonsAreInTheirStartState) {
     TForm1& f = MainWindow();
     StartAfresh(f);
