@@ -52,10 +52,13 @@ void ComboBox::FontChanged() {
 
 // The closed box is as high as the design says. Windows derives it from the
 // selection field's item height plus a frame; some versions add to the
-// height asked for, so the request is corrected by what came out.
+// height asked for. What the first box learns of that is used by the next,
+// so each box usually needs one request.
 void ComboBox::FitSelectionHeight() {
-    LRESULT requested = SendMessageW(hwnd_, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
-    if (requested == CB_ERR) return;
+    static LRESULT learnedExcess = 0;
+    LRESULT item = SendMessageW(hwnd_, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+    if (item == CB_ERR) return;
+    LRESULT requested = item - learnedExcess;
     for (int attempt = 0; attempt < 3; ++attempt) {
         COMBOBOXINFO info{};
         info.cbSize = sizeof info;
@@ -63,6 +66,7 @@ void ComboBox::FitSelectionHeight() {
         // The selection field sits inside equal edges above and below.
         int closedHeight = info.rcItem.bottom + info.rcItem.top;
         if (closedHeight == Height()) return;
+        if (attempt > 0) learnedExcess += closedHeight - Height();
         requested += Height() - closedHeight;
         if (requested < 1) return;
         SendMessageW(hwnd_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), requested);
