@@ -355,6 +355,30 @@ TEST(GridScrolling, WheelAndKeysMoveTheView) {
     EXPECT_EQ(w.grid.Col(), 4) << "Right stops at the last column";
 }
 
+TEST(GridScrolling, ColumnsScrollSidewaysBesideTheFixedColumn) {
+    // 200 pixels of grid: column 0 and about two data columns fit.
+    GridWindow w(200, 200);
+    w.SetUp(kMetrics96);
+    WriteTable(w.grid, 3);
+    EXPECT_TRUE(GetWindowLongPtrW(w.grid.Handle(), GWL_STYLE) & WS_HSCROLL) << "columns do not fit: horizontal bar";
+    EXPECT_FALSE(GetWindowLongPtrW(w.grid.Handle(), GWL_STYLE) & WS_VSCROLL) << "5 rows fit: no vertical bar";
+    SendMessageW(w.grid.Handle(), WM_HSCROLL, SB_BOTTOM, 0);  // SB_RIGHT
+    const Pixels p = w.Capture();
+    RECT client;
+    GetClientRect(w.grid.Handle(), &client);
+    const RECT last = w.grid.CellRect(4, 1);
+    EXPECT_FALSE(Empty(last)) << "column 4 in view after scrolling to the right";
+    EXPECT_LE(last.right, client.right) << "column 4 shown in full";
+    EXPECT_TRUE(Empty(w.grid.CellRect(1, 1))) << "column 1 scrolled out of view, left col " << w.grid.LeftCol();
+    // Column 0 stays at the left edge, amber, with its line.
+    const int y = kMetrics96.rowHeight + 1 + 2;
+    EXPECT_EQ(Hex(p.At(0, y)), Hex(kAmber)) << "column 0 at the left edge";
+    EXPECT_EQ(Hex(p.At(kMetrics96.col0, y)), Hex(kBlack)) << "column 0's line";
+    EXPECT_EQ(w.grid.CellRect(w.grid.LeftCol(), 1).left, kMetrics96.col0 + 1) << "first scrolled column beside it";
+    SendMessageW(w.grid.Handle(), WM_HSCROLL, SB_TOP, 0);  // SB_LEFT
+    EXPECT_EQ(w.grid.LeftCol(), 1) << "back to the left";
+}
+
 void SendMouse(DWORD flags, POINT screen) {
     INPUT input{};
     input.type = INPUT_MOUSE;
