@@ -110,21 +110,19 @@ int LineHeight(HDC dc) {
 
 }  // namespace
 
-SIZE Label::TextExtent(HDC dc) const {
-    std::vector<std::wstring> lines = SplitLines(ToWide(caption_));
-    SIZE extent{0, LineHeight(dc) * static_cast<LONG>(lines.size())};
-    for (const std::wstring& line : lines) extent.cx = std::max<LONG>(extent.cx, ShapedLine(dc, line).Width());
-    return extent;
-}
-
+// A label sized to its text takes the size DrawTextW measures, as labels
+// always have; where Windows shapes while measuring (it does), that is also
+// the size of the painted text.
 void Label::AdjustSize() {
     if (!autoSize_ || !hwnd_) return;
     HDC dc = GetDC(hwnd_);
     HGDIOBJ old = SelectObject(dc, font_.Handle());
-    SIZE extent = TextExtent(dc);
+    std::wstring text = ToWide(caption_);
+    RECT r{0, 0, 0, 0};
+    DrawTextW(dc, text.empty() ? L" " : text.c_str(), -1, &r, DrawFlags() | DT_CALCRECT);
     SelectObject(dc, old);
     ReleaseDC(hwnd_, dc);
-    SetBounds(Left(), Top(), extent.cx, extent.cy);
+    SetBounds(Left(), Top(), r.right - r.left, r.bottom - r.top);
 }
 
 void Label::Paint(HDC dc) {

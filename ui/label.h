@@ -1,7 +1,8 @@
 // A static text of our own drawing: right/left/centred alignment, top or
 // vertically centred layout, its own font, optional sizing to its text, and
-// a click event. Each line is shaped and measured by Uniscribe, so joined
-// Persian letters end exactly at the right edge of a right-aligned label.
+// a click event. Each line is painted shaped by Uniscribe and placed by its
+// shaped width, so joined Persian letters end exactly at the right edge of a
+// right-aligned label.
 #pragma once
 
 #include "control.h"
@@ -33,11 +34,8 @@ public:
     bool BindEvent(const std::wstring& event, NotifyEvent handler) override;
     NotifyEvent OnClick;
 
-    // DrawTextW flags for the current alignment, for measuring the same way.
+    // DrawTextW flags for the current alignment, used to measure the text.
     UINT DrawFlags() const;
-    // The caption's size as painted: the widest shaped line, and one text
-    // height per line.
-    SIZE TextExtent(HDC dc) const;
 
 protected:
     HWND CreateWindowHandle(HWND parent, int id) override;
