@@ -1,5 +1,10 @@
 // The decimal separator comes from the user's regional settings at start
 // and again whenever Windows reports a settings change, while running.
+// The change is made here in the program's own process, as the regional
+// settings' SetLocaleInfoW makes it: Wine keeps each process's copy of the
+// user's overrides, so a registry edit by another process would not reach
+// a running program there (the start-up reading is tested on the real
+// program in program_tests.cpp).
 #include <gtest/gtest.h>
 
 #include "format_settings.h"
