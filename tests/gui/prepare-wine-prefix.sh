@@ -15,7 +15,7 @@ build_dir=$(cd "$1" && pwd)
 persian=${2:-}
 prefix="$build_dir/wineprefix${persian:+-persian}"
 export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-marker="$prefix/.quindara-ready-3"
+marker="$prefix/.quindara-ready-4"
 if [[ ! -f "$marker" ]]; then
   echo "Preparing the Wine prefix $prefix (first time only)..." >&2
   wineboot -i >/dev/null 2>&1 || true
@@ -23,7 +23,8 @@ if [[ ! -f "$marker" ]]; then
   {
     printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\n"Managed"="N"\n"Decorated"="Y"\n\n'
     if [[ -n "$persian" ]]; then
-      printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\n"Tahoma"="DejaVu Sans"\n'
+      # The title bar's face, "MS Shell Dlg", stands for Tahoma in one step only.
+      printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\n"Tahoma"="DejaVu Sans"\n"MS Shell Dlg"="DejaVu Sans"\n"MS Shell Dlg 2"="DejaVu Sans"\n'
     else
       printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\n"Tahoma"=-\n'
     fi
