@@ -60,6 +60,10 @@ TForm1::TForm1() : Form(L"Form1", L"TFORM1") {
     PublishHandler(L"About1Click", [this](ui::Component& s) { About1Click(s); });
     PublishHandler(L"FormCreate", [this](ui::Component& s) { FormCreate(s); });
     PublishHandler(L"ComboBox1Change", [this](ui::Component& s) { ComboBox1Change(s); });
+    HandleWindowMessage(WM_DPICHANGED, [this](WPARAM wParam, LPARAM lParam) -> LRESULT {
+        WMDpiChangedMsg(wParam, lParam);
+        return 0;
+    });
     StringGrid1.Grid().OnDrawCell = [this](ui::StringGrid& grid, ui::Canvas& canvas, int col, int row,
                                            const RECT& rect, ui::GridDrawState state) {
         StringGrid1DrawCell(grid, canvas, col, row, rect, state);
@@ -84,19 +88,49 @@ void TForm1::FormCreate(ui::Component&) {
     ui::StringGrid& grid = StringGrid1.Grid();
     grid.SetRowCount(2);
     grid.SetColCount(5);
-    grid.SetDefaultRowHeight(ScaledSize(CurrentPpi, kRowHeight));
-    for (int col = 1; col < grid.ColCount(); ++col) grid.SetColWidth(col, ScaledSize(CurrentPpi, kColumnWidth));
-    grid.SetColWidth(0, ScaledSize(CurrentPpi, kNumberColumnWidth));
-    grid.SetColWidth(4, ScaledSize(CurrentPpi, kDescriptionColumnWidth));
-    grid.SetFontSize(GetFont().Size());
-
-    StatusBar1.SetHeight(ScaledSize(CurrentPpi, kStatusBarHeight));
-    StatusBar1.GetFont().SetSize(GetFont().Size());
+    SetGridMetrics(CurrentPpi);
+    SetStatusBarMetrics(CurrentPpi);
 
     WriteGridHeaders(StringGrid1);
 
     SetCaption(DecodeText(kCaptionCodes, kCaptionOffset));
     StatusBar1.SetPanelText(0, u" " + DecodeText(kStatusCodes, kStatusOffset));
+}
+
+void TForm1::SetGridMetrics(std::int32_t ppi) {
+    ui::StringGrid& grid = StringGrid1.Grid();
+    grid.SetDefaultRowHeight(ScaledSize(ppi, kRowHeight));
+    for (int col = 1; col < grid.ColCount(); ++col) grid.SetColWidth(col, ScaledSize(ppi, kColumnWidth));
+    grid.SetColWidth(0, ScaledSize(ppi, kNumberColumnWidth));
+    grid.SetColWidth(4, ScaledSize(ppi, kDescriptionColumnWidth));
+    grid.SetFontSize(GetFont().Size());
+}
+
+void TForm1::SetStatusBarMetrics(std::int32_t ppi) {
+    StatusBar1.SetHeight(ScaledSize(ppi, kStatusBarHeight));
+    StatusBar1.GetFont().SetSize(GetFont().Size());
+}
+
+void TForm1::WMDpiChangedMsg(WPARAM wParam, LPARAM) {
+    RECT outer;
+    GetWindowRect(Handle(), &outer);
+    const std::int32_t W = outer.right - outer.left;
+    const std::int32_t H = outer.bottom - outer.top;
+    const std::int32_t d = LOWORD(wParam);
+
+    // Always through the 96 layout, never in one step between densities.
+    RescaleWindow(96, CurrentPpi);
+    RescaleWindow(d, 96);
+
+    // The window keeps the size the user gave it, in proportion to the
+    // density, and its place.
+    const std::int32_t newWidth = RescaledSize(W, d, CurrentPpi);
+    const std::int32_t newHeight = RescaledSize(H, d, CurrentPpi);
+    SetWindowPos(Handle(), nullptr, 0, 0, newWidth, newHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW);
+
+    SetStatusBarMetrics(d);
+    SetGridMetrics(d);
+    CurrentPpi = d;
 }
 
 void TForm1::Button1Click(ui::Component&) {

@@ -48,11 +48,17 @@ public:
     void StringGrid1DrawCell(ui::StringGrid& sender, ui::Canvas& canvas, int ACol, int ARow, const RECT& Rect,
                              ui::GridDrawState State);
     void ComboBox1Change(ui::Component& sender);
+    // WM_DPICHANGED: the window moved to a display of another density.
+    void WMDpiChangedMsg(WPARAM wParam, LPARAM lParam);
 
     // The controls the core's commands work on.
     MainFormControls CommandControls();
 
 private:
+    // The grid's and the status bar's metrics and font sizes for a density.
+    void SetGridMetrics(std::int32_t ppi);
+    void SetStatusBarMetrics(std::int32_t ppi);
+
     ui::MessageBeeper beeper_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "design_text.h"
 #include "format_settings.h"
+#include "string_grid.h"
 
 namespace quindara::ui {
 
@@ -25,6 +26,8 @@ void Application::Initialize() {
     InitCommonControlsEx(&controls);
     UpdateFormatSettings();
     taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
+    // A fault in a grid's cell painting reaches the error report like any other.
+    StringGrid::HandleException = [this](std::exception_ptr error) { HandleException(error); };
 }
 
 HWND Application::Handle() {

@@ -1,5 +1,7 @@
 #include "form.h"
 
+#include "fp_environment.h"
+
 #include <algorithm>
 
 #include "application.h"
@@ -284,6 +286,12 @@ void Form::RescaleWindow(int m, int d) {
 void Form::ScaleBy(int m, int d) { ScaleAll(m, d); }
 
 void Form::ScaleAll(int m, int d) {
+    // A zero divisor faults as the floating-point environment says (before
+    // the first Process it raises); otherwise there is nothing to scale to.
+    if (d == 0) {
+        CheckedDivide(m, 0);
+        return;
+    }
     suspendLayout_ = true;
     int width = MulDiv(ClientWidth(), m, d);
     int height = MulDiv(ClientHeight(), m, d);

@@ -28,7 +28,7 @@ SYSTEM_DLLS = {
     "kernel32.dll", "user32.dll", "gdi32.dll", "comctl32.dll", "comdlg32.dll",
     "shell32.dll", "shlwapi.dll", "advapi32.dll", "ole32.dll", "oleaut32.dll",
     "uxtheme.dll", "msvcrt.dll", "msimg32.dll", "winmm.dll", "version.dll",
-    "dwmapi.dll", "ntdll.dll", "imm32.dll", "shcore.dll", "ucrtbase.dll",
+    "dwmapi.dll", "ntdll.dll", "imm32.dll", "shcore.dll", "ucrtbase.dll", "usp10.dll",
 }
 # The toolchain's own runtime DLLs: present only on the build machine.
 TOOLCHAIN_DLL_PREFIXES = ("libgcc", "libstdc++", "libwinpthread", "libssp", "libatomic", "libquadmath")
