@@ -1,6 +1,7 @@
 // Enters the crest example into a running Quindara.exe and clicks Process,
 // as a user would, so that a screenshot can show the result:
-// g1 0.02, g2 -0.03, L 100, vertex elevation 100 and station 1000, 4 segments.
+// g1 0.02, g2 -0.03, L 100, vertex elevation 100 and station 1000, 4 segments
+// (or as many as the first argument says).
 #include <windows.h>
 
 #include <cstdio>
@@ -20,7 +21,7 @@ BOOL CALLBACK FindMain(HWND hwnd, LPARAM param) {
 
 }  // namespace
 
-int wmain() {
+int wmain(int argc, wchar_t** argv) {
     HWND main = nullptr;
     for (int tries = 0; tries < 200 && !main; ++tries) {
         EnumWindows(FindMain, reinterpret_cast<LPARAM>(&main));
@@ -31,7 +32,7 @@ int wmain() {
         return 1;
     }
     // Edit ids 101 to 106 in the design; ComboBox1 is 301, Process 401.
-    const wchar_t* inputs[] = {L"0.02", L"-0.03", L"100", L"100", L"1000", L"4"};
+    const wchar_t* inputs[] = {L"0.02", L"-0.03", L"100", L"100", L"1000", argc > 1 ? argv[1] : L"4"};
     for (int i = 0; i < 6; ++i) {
         HWND edit = GetDlgItem(main, 101 + i);
         SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
