@@ -113,7 +113,7 @@ TEST(StartUpScaling, LaidOutForTheDisplayDensity) {
 
 struct DpiStep {
     int d;
-    int rowHeight, col0, col80, col4;  // the metrics the spec lists for d
+    int rowHeight, col0, col80, col4;  // the density metrics at d, worked by hand
 };
 
 TEST(DpiChanged, OuterSizeAndMetricsFollowEachMessage) {
