@@ -19,6 +19,6 @@ target_link_libraries(quindara_about_texts PUBLIC quindara_core)
 add_library(quindara_about_form STATIC ${CMAKE_CURRENT_LIST_DIR}/about_form.cpp)
 target_include_directories(quindara_about_form PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_compile_options(quindara_about_form PRIVATE -Wall -Wextra)
-target_link_libraries(quindara_about_form PUBLIC quindara_about_texts quindara_ui shell32 comctl32)
+target_link_libraries(quindara_about_form PUBLIC quindara_about_texts quindara_ui comctl32)
 
 target_link_libraries(quindara_main_form PUBLIC quindara_about_form)

@@ -1,18 +1,26 @@
 #include "about_form.h"
 
-#include <shellapi.h>
-
 #include <algorithm>
 
 #include "about_texts.h"
 
 namespace quindara::app {
 
+HINSTANCE WINAPI ShellExecuteOnDemand(HWND hwnd, LPCWSTR verb, LPCWSTR file, LPCWSTR parameters,
+                                      LPCWSTR directory, INT show) {
+    // The shell is loaded the first time a page is opened, not at start: it
+    // brings a large set of libraries that nothing else needs.
+    static const auto shellExecute = reinterpret_cast<ShellExecuteFunction>(
+        reinterpret_cast<void (*)()>(GetProcAddress(LoadLibraryW(L"shell32.dll"), "ShellExecuteW")));
+    if (!shellExecute) return nullptr;
+    return shellExecute(hwnd, verb, file, parameters, directory, show);
+}
+
 TAboutForm* AboutForm = nullptr;
 std::int32_t AboutPpi = 96;
 std::unique_ptr<ui::Icon> AppIcon;
 std::unique_ptr<ui::Icon> MakerIcon;
-ShellExecuteFunction OpenWithShell = ShellExecuteW;
+ShellExecuteFunction OpenWithShell = ShellExecuteOnDemand;
 
 namespace {
 constexpr COLORREF kClGreen = 0x008000;

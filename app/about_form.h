@@ -61,5 +61,8 @@ extern std::unique_ptr<ui::Icon> MakerIcon;
 // The shell call that opens the web page; tests put a recorder in its place.
 using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
 extern ShellExecuteFunction OpenWithShell;
+// ShellExecuteW from shell32.dll, loaded on the first call.
+HINSTANCE WINAPI ShellExecuteOnDemand(HWND hwnd, LPCWSTR verb, LPCWSTR file, LPCWSTR parameters,
+                                      LPCWSTR directory, INT show);
 
 }  // namespace quindara::app

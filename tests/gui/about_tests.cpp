@@ -466,7 +466,7 @@ TEST(AboutLink, ClickOnTheMakersTextOpensTheWebPage) {
     SendMessageW(box->Label2.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
     SendMessageW(box->Label2.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
     Pump();
-    app::OpenWithShell = ShellExecuteW;
+    app::OpenWithShell = app::ShellExecuteOnDemand;
     EXPECT_EQ(shellCall.calls, 1);
     EXPECT_EQ(shellCall.hwnd, box->Handle());
     EXPECT_EQ(shellCall.verb, std::wstring(L"open"));
