@@ -30,6 +30,18 @@ void Control::CreateHandle(HWND parent, int id) {
     SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), FALSE);
 }
 
+void Control::SetVisible(bool visible) {
+    if (GetVisible() == visible) return;
+    SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW |
+                     (visible ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+    RECT area;
+    GetWindowRect(hwnd_, &area);
+    HWND parent = GetParent(hwnd_);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&area), 2);
+    RedrawWindow(parent, &area, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
 bool Control::SetProperty(const std::wstring& key, const std::wstring& value) {
     if (key == L"Bounds") {
         std::vector<int> v = ParseIntList(value);

@@ -38,7 +38,10 @@ public:
     void SetBounds(int left, int top, int width, int height);
 
     bool GetVisible() const { return (GetWindowLongW(hwnd_, GWL_STYLE) & WS_VISIBLE) != 0; }
-    void SetVisible(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE); }
+    // Shown or hidden without an immediate repaint: the area is invalidated
+    // and painted with the next paint cycle, so that a command that swaps
+    // several controls repaints once.
+    void SetVisible(bool visible);
     bool GetEnabled() const { return IsWindowEnabled(hwnd_) != FALSE; }
     void SetEnabled(bool enabled) { EnableWindow(hwnd_, enabled); }
     bool GetTabStop() const { return (GetWindowLongW(hwnd_, GWL_STYLE) & WS_TABSTOP) != 0; }

@@ -42,14 +42,16 @@ int main() {
     for (int i = 0; i < 6; ++i) SetWindowTextW(edits[i]->Handle(), kInputs[i]);
     Pick(f.ComboBox1, 0);
 
-    std::vector<double> window, core, paging, ends;
+    std::vector<double> window, painting, core, paging, ends;
     for (int run = 0; run < kRuns; ++run) {
         Pump();
         const double t0 = Now();
         f.Button1.Click();
+        const double clicked = Now();
         RedrawWindow(grid, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
         GdiFlush();
         window.push_back(Now() - t0);
+        painting.push_back(Now() - clicked);
         if (WindowText(f.Edit7.Handle()) != L"0.008" || f.StringGrid1.Grid().GetRowCount() != 100002) {
             std::printf("Process did not run: Edit7 reads '%ls'\n", WindowText(f.Edit7.Handle()).c_str());
             return 1;
@@ -87,6 +89,7 @@ int main() {
 
     const double w = Median(window), c = Median(core);
     std::printf("Process, 100,000 segments, click to grid painted: %.1f ms (median of %d)\n", w, kRuns);
+    std::printf("  of which the grid's paint after the click: %.1f ms\n", Median(painting));
     std::printf("Process, 100,000 segments, core alone on the model: %.1f ms\n", c);
     std::printf("ratio window / core: %.2f (target at most 2.00)\n", w / c);
     std::printf("page down with repaint: %.2f ms per page; jump to an end: %.2f ms\n", Median(paging), Median(ends));
