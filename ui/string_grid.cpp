@@ -315,7 +315,9 @@ void StringGrid::UpdateScrollBars() {
         topRow_ = kFixedRows;
     }
     // An empty range hides the bar; a page smaller than the range shows it.
-    SetScrollInfo(hwnd_, SB_VERT, &si, TRUE);
+    // The bars are repainted with the next paint cycle, not here: drawing
+    // them at once costs more than all the rest of a large table's update.
+    SetScrollInfo(hwnd_, SB_VERT, &si, FALSE);
 
     si = SCROLLINFO{};
     si.cbSize = sizeof si;
@@ -330,7 +332,8 @@ void StringGrid::UpdateScrollBars() {
     } else {
         leftCol_ = kFixedCols;
     }
-    SetScrollInfo(hwnd_, SB_HORZ, &si, TRUE);
+    SetScrollInfo(hwnd_, SB_HORZ, &si, FALSE);
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
     updatingScrollBars_ = false;
 }
 
