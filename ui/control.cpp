@@ -35,11 +35,10 @@ void Control::SetVisible(bool visible) {
     SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW |
                      (visible ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
-    RECT area;
-    GetWindowRect(hwnd_, &area);
-    HWND parent = GetParent(hwnd_);
-    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&area), 2);
-    RedrawWindow(parent, &area, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    // What the control covered or uncovers is painted with the next cycle.
+    RECT area{left_, top_, left_ + width_, top_ + height_};
+    InvalidateRect(GetParent(hwnd_), &area, TRUE);
+    if (visible) InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 bool Control::SetProperty(const std::wstring& key, const std::wstring& value) {
