@@ -10,6 +10,7 @@
 
 #include "bignum.h"
 #include "extended_bits.h"
+#include "powers_of_five.h"
 #include "number_text.h"
 
 namespace quindara {
@@ -248,13 +249,6 @@ Real RoundWide(std::uint64_t q2, std::uint64_t q1, std::uint64_t q0, bool sticky
     fields.biasedExponent = static_cast<std::uint16_t>(top + kExponentBias);
     return MakeReal(fields);
 }
-
-constexpr std::uint64_t kPowersOf5[28] = {
-    1ull, 5ull, 25ull, 125ull, 625ull, 3125ull, 15625ull, 78125ull, 390625ull, 1953125ull,
-    9765625ull, 48828125ull, 244140625ull, 1220703125ull, 6103515625ull, 30517578125ull,
-    152587890625ull, 762939453125ull, 3814697265625ull, 19073486328125ull, 95367431640625ull,
-    476837158203125ull, 2384185791015625ull, 11920928955078125ull, 59604644775390625ull,
-    298023223876953125ull, 1490116119384765625ull, 7450580596923828125ull};
 
 // m * 10^exponent exactly, for m below 10^38 and |exponent| <= 27: a
 // product by 5^e, or a long division by 5^-e, in 64-bit limbs, then one

@@ -12,6 +12,7 @@
 
 #include "bignum.h"
 #include "extended_bits.h"
+#include "powers_of_five.h"
 #include "leading_digits.h"
 #include "number_text.h"
 
@@ -42,13 +43,6 @@ Product128 Multiply64(std::uint64_t a, std::uint64_t b) {
     return {hh + (lh >> 32) + (hl >> 32) + (middle >> 32), (middle << 32) | static_cast<std::uint32_t>(ll)};
 #endif
 }
-
-constexpr std::uint64_t kPowersOf5[28] = {
-    1ull, 5ull, 25ull, 125ull, 625ull, 3125ull, 15625ull, 78125ull, 390625ull, 1953125ull,
-    9765625ull, 48828125ull, 244140625ull, 1220703125ull, 6103515625ull, 30517578125ull,
-    152587890625ull, 762939453125ull, 3814697265625ull, 19073486328125ull, 95367431640625ull,
-    476837158203125ull, 2384185791015625ull, 11920928955078125ull, 59604644775390625ull,
-    298023223876953125ull, 1490116119384765625ull, 7450580596923828125ull};
 
 // round(significand * 2^binaryExponent * 10^p), ties to even, with the
 // truncated value's comparison against 10^18 kept for the caller. Returns

@@ -231,7 +231,7 @@ TEST(AboutPainting, BothIconsAreOnScreenAtTheirPlaces) {
         CloseAbout();
         TAboutForm* box = OpenAboutAt(ppi);
         ASSERT_TRUE(box != nullptr);
-        const Pixels shown = CaptureClient(box->Handle());
+        const Pixels shown = CaptureAfterRepaint(box->Handle());
         if (!SnapshotDir().empty()) shown.SaveBmp(SnapshotDir() + "/about_" + std::to_string(ppi) + ".bmp");
         const COLORREF face = GetSysColor(COLOR_BTNFACE);
         struct Place {

@@ -16,10 +16,12 @@ namespace quindara::testing {
 inline std::wstring W(const Text& t) { return std::wstring(t.begin(), t.end()); }
 inline Text T(const std::wstring& s) { return Text(s.begin(), s.end()); }
 
+// Handles everything waiting, a few times over, so that messages posted by
+// the handlers of earlier ones (a release, a repaint) are handled too.
 inline void Pump() {
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 5; ++round) {
         ui::Application::Instance().ProcessMessages();
-        Sleep(5);
+        Sleep(10);
     }
 }
 
