@@ -23,6 +23,9 @@ Decimal18 LeadingDecimalDigits(std::uint64_t significand, int binaryExponent);
 namespace {
 
 constexpr int kFormDigits = 18;
+// A decimal count no real's digits reach (K is above -5000): the general
+// style keeps all its significant digits.
+constexpr int kNoDecimalLimit = 1 << 20;
 constexpr std::uint64_t kTenTo17 = 100000000000000000ull;
 constexpr std::uint64_t kTenTo18 = 1000000000000000000ull;
 
@@ -169,6 +172,9 @@ public:
     void PutDigits(const char* digits, int count) {
         for (int i = 0; i < count; ++i) Put(static_cast<char16_t>(digits[i]));
     }
+    void PutAscii(const char* text) {
+        while (*text != '\0') Put(static_cast<char16_t>(*text++));
+    }
     void PutZeros(int count) {
         for (int i = 0; i < count; ++i) Put(u'0');
     }
@@ -191,12 +197,12 @@ private:
 
 bool WriteSpecial(Real value, Writer& w) {
     if (std::isnan(value)) {
-        for (char16_t c : u"NAN") if (c) w.Put(c);
+        w.PutAscii("NAN");
         return true;
     }
     if (std::isinf(value)) {
         if (value < 0) w.Put(u'-');
-        for (char16_t c : u"INF") if (c) w.Put(c);
+        w.PutAscii("INF");
         return true;
     }
     return false;
@@ -252,7 +258,7 @@ Text RealToText(Real value, const FormatSettings& settings) {
     constexpr int kPrecision = 15;
     Writer w;
     if (WriteSpecial(value, w)) return w.Take();
-    const DigitString d = Digits(value, kPrecision, 9999);
+    const DigitString d = Digits(value, kPrecision, kNoDecimalLimit);
     if (d.count == 0) return Text(u"0");
     if (d.negative) w.Put(u'-');
     if (d.K > kPrecision || d.K < -3) {
