@@ -72,12 +72,7 @@ inline int RoundedRatio(int m, int n, int d) { return (2 * m * n + d) / (2 * d);
 inline Pixels CaptureAfterRepaint(HWND hwnd) {
     RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_ERASE);
     Pump();
-    RECT client;
-    GetClientRect(hwnd, &client);
-    HDC dc = GetDC(hwnd);
-    Pixels pixels = ReadDc(dc, client.right, client.bottom);
-    ReleaseDC(hwnd, dc);
-    return pixels;
+    return CaptureClient(hwnd);
 }
 
 // An icon of the program's resources drawn by plain GDI on the button-face
