@@ -8,6 +8,7 @@
 #   scripts/bench-startup.sh [runs]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/wine64-env.sh
 runs=${1:-21}
 bin=build-win64/bin
 for program in Quindara.exe minimal_window.exe same_controls_window.exe startup_timer.exe; do

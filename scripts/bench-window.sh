@@ -4,6 +4,7 @@
 # scrolling through the table. Needs a built build-win64 (scripts/test-windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/wine64-env.sh
 [[ -f build-win64/bin/window_bench.exe ]] || { echo "missing build-win64/bin/window_bench.exe: run scripts/test-windows.sh first" >&2; exit 1; }
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   set -euo pipefail

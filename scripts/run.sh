@@ -5,6 +5,7 @@
 # build-win64/screenshot-start.png, and closes the program again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/wine64-env.sh
 export CI=${CI:-true}
 
 scripts/install-deps.sh </dev/null

@@ -5,6 +5,7 @@
 # Works non-interactively on a fresh Debian 12 as root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/wine64-env.sh
 export CI=${CI:-true}
 jobs=$(nproc)
 

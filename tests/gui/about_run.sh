@@ -6,6 +6,7 @@
 # display's lifetime: a server left running from outside it (winepath starts
 # one) would still be bound to no display or to one that is gone.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine64-env.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 build_dir=$1 tests_exe=$2 program_exe=$3 filter=${4:-}
 prefix=$(bash "$here/prepare-wine-prefix.sh" "$build_dir")

@@ -6,6 +6,7 @@
 #
 #   tests/gui/dpi_run.sh <dpi_tests.exe>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine64-env.sh"
 exe=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 prefix=$(dirname "$exe")/../wineprefix-dpi
 mkdir -p "$prefix"

@@ -11,6 +11,7 @@
 # smoothed, which would upset the tests that read the text's colour from the
 # screen, so the test prefix keeps Wine's Tahoma.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine64-env.sh"
 build_dir=$(cd "$1" && pwd)
 persian=${2:-}
 prefix="$build_dir/wineprefix${persian:+-persian}"

@@ -5,6 +5,7 @@
 #   tests/gui/screenshots-dpi.sh [build-dir]  ->  <build-dir>/screenshot-99-at-96.png, ...-at-144.png
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source scripts/wine64-env.sh
 build=${1:-build-win64}
 xvfb-run -a -s "-screen 0 1400x1000x24" bash -c '
   set -euo pipefail

@@ -5,6 +5,7 @@
 #   tests/gui/screenshots.sh  ->  build-win64/screenshot-start.png, screenshot-crest.png
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source scripts/wine64-env.sh
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   set -euo pipefail
   export WINEPREFIX=$(tests/gui/prepare-wine-prefix.sh build-win64 --persian) WINEDEBUG=-all

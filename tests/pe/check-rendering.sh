@@ -6,6 +6,7 @@
 # workdir (default: a folder beside the exe) holds the probe, its Wine prefix
 # and the drawn icons.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine64-env.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 exe=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 work=${2:-$(dirname "$exe")/../pe-rendering}

@@ -7,6 +7,7 @@
 # Wine is there, runs the Windows-side probe on a correct and two broken builds.
 #   tests/pe/self-test.sh [workdir]
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine64-env.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
 work=${1:-$(mktemp -d)}
