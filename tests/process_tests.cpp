@@ -201,7 +201,7 @@ TEST(Process, InnerPointsAreRunningSumsOfTheSegmentLength) {
     FillAndProcess(m, Inputs{"0.02", "-0.03", "1300", "100", "0", 1, "2.0005", 0, 1});
     ASSERT_EQ(Show(m.Edit7.GetText()), "650");
     ASSERT_EQ(m.StringGrid1.GetRowCount(), 652);
-    // row, point number, station and X
+    // grid row (point row - 1), station and X
     const std::pair<int, std::string> rows[] = {{605, "1208.302"}, {606, "1210.302"}, {651, "1300.000"}};
     for (const auto& [row, text] : rows) {
         EXPECT_EQ(Show(m.StringGrid1.GetCell(0, row)), std::to_string(row - 1));
@@ -380,6 +380,7 @@ TEST(FontStyle, BoldAloneOnAcceptanceRejectedKeepsItsStyleResetRemovesBoldOnly) 
         FontStyles afterReset[7];
     };
     const Case cases[] = {
+        // inputs  the run             styles after Process, Edit1 to Edit7   after Reset
         {badG1, "rejected at Edit1", {I, U | B, S, I | B, U, I | S, B | I}, {I, U, S, I, U, I | S, I}},
         {badE, "rejected at Edit4", {B, B, B, I | B, U, I | S, B | I}, {0, 0, 0, I, U, I | S, I}},
         {badCount, "rejected at Edit6", {B, B, B, B, B, I | S, B | I}, {0, 0, 0, 0, 0, I | S, I}},
