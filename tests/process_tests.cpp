@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "form_fixture.h"
+#include "fp_environment.h"
 #include "main_form_texts.h"
 #include "number_text.h"
 
@@ -92,22 +94,27 @@ TEST(Process, ExtremePointOnlyStrictlyInsideTheCurve) {
     struct Case {
         const char* g1;
         const char* g2;
+        const char* L;
         Strings H;
         const char* extreme;  // Edit8 Edit9 Edit10, or empty texts
     };
     const Case cases[] = {
-        // g1      g2       H of points 0..4                                        Xm Lm Hm
-        {"-0.02", "0.03", {"101.000", "100.656", "100.625", "100.906", "101.500"}, "40.000 990.000 100.600"},
-        {"0.03", "0.01", {"98.500", "", "99.750", "", "100.500"}, "  "},  // Xm = 150
-        {"0", "0.02", {"100.000", "", "100.250", "", "101.000"}, "  "},   // Xm = 0
-        {"0.01", "0.01", {"99.500", "99.750", "100.000", "100.250", "100.500"}, "  "},  // a = 0, Xm infinite
-        {"0", "0", {"100.000", "100.000", "100.000", "100.000", "100.000"}, "  "},      // Xm NaN
+        // g1      g2     L      H of points 0..4                                        Xm Lm Hm
+        {"-0.02", "0.03", "100", {"101.000", "100.656", "100.625", "100.906", "101.500"}, "40.000 990.000 100.600"},
+        {"0.03", "0.01", "100", {"98.500", "", "99.750", "", "100.500"}, "  "},  // Xm = 150
+        {"0", "0.02", "100", {"100.000", "", "100.250", "", "101.000"}, "  "},   // Xm = 0
+        {"0.01", "0.01", "100", {"99.500", "99.750", "100.000", "100.250", "100.500"}, "  "},  // a = 0, Xm infinite
+        {"0", "0", "100", {"100.000", "100.000", "100.000", "100.000", "100.000"}, "  "},      // Xm NaN
+        // a = -0.0625 and Xm = 0.5 / 0.125 = 4, all exact in binary: the
+        // extreme point is the end of the curve, not inside it.
+        {"0.5", "0", "4", {"99.000", "", "99.750", "", "100.000"}, "  "},
     };
     for (const Case& c : cases) {
         MainFormModel m;
         Inputs in = Crest();
         in.g1 = c.g1;
         in.g2 = c.g2;
+        in.L = c.L;
         FillAndProcess(m, in);
         const Strings H = Column(m, 3);
         ASSERT_EQ(H.size(), c.H.size());
@@ -157,15 +164,50 @@ TEST(Process, SegmentationModes) {
 }
 
 TEST(Process, QuotientWholeOnlyInDecimalFollowsTheComputedValue) {
-    // 0.3 / 0.1 is just below 3 in binary at extended precision? Whatever it
-    // is, the count is the ceiling of the computed quotient.
+    // The quotients worked exactly on the 64-bit-significand values the
+    // texts read as, rounded once to nearest: 0.3 / 0.1 comes out exactly 3,
+    // 0.9 / 0.3 as 3 - 2^-62 and 4.9 / 0.7 as 7 + 2^-61. The count is the
+    // ceiling of that computed value, so the last one needs an eighth segment.
+    struct Case {
+        const char* L;
+        const char* s;
+        const char* count;
+    };
+    const Case cases[] = {
+        // L     s      Edit7
+        {"0.3", "0.1", "3"},
+        {"0.9", "0.3", "3"},
+        {"4.9", "0.7", "8"},
+    };
+    for (const Case& c : cases) {
+        MainFormModel m;
+        FillAndProcess(m, Inputs{"0.02", "-0.03", c.L, "100", "1000", 1, c.s});
+        const std::string what = std::string("L ") + c.L + ", s " + c.s;
+        EXPECT_EQ(Show(m.Edit7.GetText()), c.count) << what;
+        EXPECT_EQ(m.StringGrid1.GetRowCount(), std::stoi(c.count) + 2) << what;
+        EXPECT_EQ(Column(m, 2).back(), std::string(c.L) + "00") << what << ": the end is placed at L";
+    }
+}
+
+// Points every 2.0005 over 1300 from station 0, so that station and X are
+// the same sums. The text 2.0005 reads as 2.0005 + 1.04e-20. Worked exactly,
+// rounding each step to a 64-bit significand: the running sum reaches point
+// 605 at 1210.302499999999994995..., whose 18 significant digits are
+// 1210.30249999999999, written 1210.302; 605 times s in one rounding would be
+// 1210.302499999999999991..., whose 18 digits 1210.30250000000000 are
+// written 1210.303. Point 604 reads 1208.302 either way.
+TEST(Process, InnerPointsAreRunningSumsOfTheSegmentLength) {
     MainFormModel m;
-    FillAndProcess(m, Inputs{"0.02", "-0.03", "0.3", "100", "1000", 1, "0.1"});
-    Real L, s;
-    ASSERT_TRUE(TryTextToReal(u"0.3", L) && TryTextToReal(u"0.1", s));
-    const Real q = L / s;
-    const int expected = static_cast<int>(std::trunc(q)) + (q - std::trunc(q) > 0 ? 1 : 0);
-    EXPECT_EQ(Show(m.Edit7.GetText()), std::to_string(expected));
+    FillAndProcess(m, Inputs{"0.02", "-0.03", "1300", "100", "0", 1, "2.0005", 0, 1});
+    ASSERT_EQ(Show(m.Edit7.GetText()), "650");
+    ASSERT_EQ(m.StringGrid1.GetRowCount(), 652);
+    // grid row (point row - 1), station and X
+    const std::pair<int, std::string> rows[] = {{605, "1208.302"}, {606, "1210.302"}, {651, "1300.000"}};
+    for (const auto& [row, text] : rows) {
+        EXPECT_EQ(Show(m.StringGrid1.GetCell(0, row)), std::to_string(row - 1));
+        EXPECT_EQ(Show(m.StringGrid1.GetCell(1, row)), text) << "station, row " << row;
+        EXPECT_EQ(Show(m.StringGrid1.GetCell(2, row)), text) << "X, row " << row;
+    }
 }
 
 struct RejectCase {
@@ -269,6 +311,94 @@ TEST(Process, CorrectedFieldIsAcceptedOnTheNextRun) {
     EXPECT_EQ(Show(m.Edit10.GetText()), "99.400");
 }
 
+// Leaves the start-up environment in force, with the unit itself trapping
+// as well, and puts the non-trapping one back however the test ends.
+class TrappingEnvironment {
+public:
+    TrappingEnvironment() {
+        LoadStartUpEnvironment();
+#if defined(__i386__) || defined(__x86_64__)
+        const std::uint16_t trapping = 0x1332;
+        __asm__ volatile("fnclex\n\tfldcw %0" : : "m"(trapping));
+#endif
+    }
+    ~TrappingEnvironment() { LoadNonTrappingEnvironment(); }
+};
+
+TEST(Process, LoadsTheNonTrappingEnvironmentFirstEvenWhenItRejects) {
+    const Inputs ok = Crest();
+    Inputs badG1 = ok, badL = ok, badCount = ok;
+    badG1.g1 = "abc";
+    badL.L = "0";
+    badCount.edit6 = "0";
+    // inputs, what the run does
+    const std::pair<Inputs, const char*> runs[] = {
+        {badG1, "rejects Edit1"}, {badL, "rejects Edit3"}, {badCount, "rejects Edit6"}, {ok, "succeeds"}};
+    for (const auto& [in, what] : runs) {
+        bool traps = true;
+        std::uint16_t hardware = 0;
+        {
+            TrappingEnvironment trapping;
+            MainFormModel m;
+            FillAndProcess(m, in);
+            traps = TrapsEnabled();
+            hardware = HardwareControlWord();
+        }
+        EXPECT_FALSE(traps) << "the run " << what;
+#if defined(__i386__) || defined(__x86_64__)
+        EXPECT_EQ(hardware, 0x037F) << "the run " << what;
+#endif
+    }
+}
+
+TEST(Process, LocksEdit7AgainAfterAReset) {
+    MainFormModel m;
+    MainFormControls form = m.Controls();
+    Reset(form);
+    ASSERT_FALSE(m.Edit7.GetReadOnly());
+    FillAndProcess(m, Crest());
+    ASSERT_FALSE(m.Button1.GetEnabled());
+    for (int i = 1; i <= 7; ++i) EXPECT_TRUE(m.Edit(i).GetReadOnly()) << "Edit" << i;
+}
+
+// Each field starts with a style of its own, so that what Process and Reset
+// keep of it shows. An accepted field holds bold and nothing else; the
+// rejected field and those after it keep theirs; Reset takes bold away and
+// leaves the rest.
+TEST(FontStyle, BoldAloneOnAcceptanceRejectedKeepsItsStyleResetRemovesBoldOnly) {
+    constexpr FontStyles B = fsBold, I = fsItalic, U = fsUnderline, S = fsStrikeOut;
+    const FontStyles before[7] = {I, U | B, S, I | B, U, I | S, B | I};
+    const Inputs ok = Crest();
+    Inputs badG1 = ok, badE = ok, badCount = ok;
+    badG1.g1 = "abc";
+    badE.E = "x";
+    badCount.edit6 = "0";
+    struct Case {
+        Inputs in;
+        const char* what;
+        FontStyles afterProcess[7];  // Edit1 to Edit7
+        FontStyles afterReset[7];
+    };
+    const Case cases[] = {
+        // inputs  the run             styles after Process, Edit1 to Edit7   after Reset
+        {badG1, "rejected at Edit1", {I, U | B, S, I | B, U, I | S, B | I}, {I, U, S, I, U, I | S, I}},
+        {badE, "rejected at Edit4", {B, B, B, I | B, U, I | S, B | I}, {0, 0, 0, I, U, I | S, I}},
+        {badCount, "rejected at Edit6", {B, B, B, B, B, I | S, B | I}, {0, 0, 0, 0, 0, I | S, I}},
+        {ok, "accepted", {B, B, B, B, B, B, B | I}, {0, 0, 0, 0, 0, 0, I}},
+    };
+    for (const Case& c : cases) {
+        MainFormModel m;
+        for (int i = 1; i <= 7; ++i) m.Edit(i).SetFontStyle(before[i - 1]);
+        FillAndProcess(m, c.in);
+        for (int i = 1; i <= 7; ++i)
+            EXPECT_EQ(m.Edit(i).GetFontStyle(), c.afterProcess[i - 1]) << c.what << ": Edit" << i << " after Process";
+        MainFormControls form = m.Controls();
+        Reset(form);
+        for (int i = 1; i <= 7; ++i)
+            EXPECT_EQ(m.Edit(i).GetFontStyle(), c.afterReset[i - 1]) << c.what << ": Edit" << i << " after Reset";
+    }
+}
+
 TEST(Reset, AfterASuccessfulRun) {
     MainFormModel m;
     FillAndProcess(m, Crest());
@@ -345,13 +475,25 @@ TEST(MainFormModel, StartUpState) {
     for (int i = 1; i <= 10; ++i) {
         EXPECT_EQ(Show(m.Edit(i).GetText()), "");
         EXPECT_EQ(m.Edit(i).GetReadOnly(), i >= 7) << "Edit" << i;
+        EXPECT_EQ(m.Edit(i).GetFontStyle(), 0u) << "Edit" << i;
     }
+    EXPECT_EQ(m.ComboBox1.GetItemIndex(), 1);
     EXPECT_EQ(Show(m.ComboBox1.GetText()), kLength);
+    EXPECT_EQ(Show(m.Label7.GetCaption()), kCount) << "naming the count, as item 1 derives it";
+    EXPECT_EQ(m.ComboBox2.GetItemIndex(), 0);
     EXPECT_EQ(Show(m.ComboBox2.GetText()), "متراژ راس");
+    EXPECT_EQ(m.ComboBox3.GetItemIndex(), 0);
     EXPECT_EQ(Show(m.ComboBox3.GetText()), "ارتفاع راس");
-    EXPECT_EQ(Show(m.Label6.GetCaption()), " ");
+    for (ModelComboBox* c : {&m.ComboBox1, &m.ComboBox2, &m.ComboBox3}) EXPECT_TRUE(c->GetVisible());
+    const std::pair<ModelLabel*, const char*> labels[] = {
+        {&m.Label4, "ارتفاع راس Hv"}, {&m.Label5, "متراژ راس Lv"}, {&m.Label6, " "}};
+    for (const auto& [label, caption] : labels) {
+        EXPECT_FALSE(label->GetVisible()) << caption;
+        EXPECT_EQ(Show(label->GetCaption()), caption);
+    }
     EXPECT_TRUE(m.Button1.GetEnabled());
     EXPECT_EQ(m.StringGrid1.GetRowCount(), 2);
+    EXPECT_TRUE(m.Sound.Beeps().empty());
 }
 
 }  // namespace

@@ -25,23 +25,6 @@ inline void Pump() {
     }
 }
 
-// The application and its main window, made once for the whole run, as the
-// entry point makes them.
-inline app::TForm1& MainWindow() {
-    static bool made = false;
-    if (!made) {
-        made = true;
-        ui::Application& application = ui::Application::Instance();
-        application.Initialize();
-        application.SetMainFormOnTaskBar(true);
-        application.SetTitle(u"Quindara");
-        application.CreateForm(app::Form1);
-        app::Form1->Show();
-        Pump();
-    }
-    return *app::Form1;
-}
-
 inline std::wstring WindowText(HWND hwnd) {
     int length = GetWindowTextLengthW(hwnd);
     std::wstring text(static_cast<size_t>(length) + 1, L'\0');
@@ -57,6 +40,69 @@ inline LOGFONTW WindowFont(HWND hwnd) {
     HFONT font = reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
     if (font) GetObjectW(font, sizeof lf, &lf);
     return lf;
+}
+
+// The main window as its design and FormCreate leave it, read once right
+// after the window is made, before any test clicks, types or picks.
+struct StartState {
+    std::wstring editText[10];  // Edit1 to Edit10
+    bool editReadOnly[10];
+    bool editBold[10];
+    bool editTabStop[10];
+    int comboItem[3];  // ComboBox1 to ComboBox3
+    std::wstring comboText[3];
+    bool comboVisible[3];
+    bool labelVisible[3];  // Label4 to Label6
+    std::wstring label7;
+    bool button1Enabled;
+    int gridRows;
+};
+
+inline StartState& StartStateSeen() {
+    static StartState state{};
+    return state;
+}
+
+inline void ReadStartState(app::TForm1& f) {
+    StartState& s = StartStateSeen();
+    ui::Edit* edits[] = {&f.Edit1, &f.Edit2, &f.Edit3, &f.Edit4, &f.Edit5,
+                         &f.Edit6, &f.Edit7, &f.Edit8, &f.Edit9, &f.Edit10};
+    for (int i = 0; i < 10; ++i) {
+        HWND e = edits[i]->Handle();
+        s.editText[i] = WindowText(e);
+        s.editReadOnly[i] = HasStyle(e, ES_READONLY);
+        s.editBold[i] = WindowFont(e).lfWeight >= FW_BOLD;
+        s.editTabStop[i] = HasStyle(e, WS_TABSTOP);
+    }
+    ui::ComboBox* boxes[] = {&f.ComboBox1, &f.ComboBox2, &f.ComboBox3};
+    for (int i = 0; i < 3; ++i) {
+        s.comboItem[i] = static_cast<int>(SendMessageW(boxes[i]->Handle(), CB_GETCURSEL, 0, 0));
+        s.comboText[i] = WindowText(boxes[i]->Handle());
+        s.comboVisible[i] = IsWindowVisible(boxes[i]->Handle()) != FALSE;
+    }
+    ui::Label* labels[] = {&f.Label4, &f.Label5, &f.Label6};
+    for (int i = 0; i < 3; ++i) s.labelVisible[i] = IsWindowVisible(labels[i]->Handle()) != FALSE;
+    s.label7 = WindowText(f.Label7.Handle());
+    s.button1Enabled = IsWindowEnabled(f.Button1.Handle()) != FALSE;
+    s.gridRows = f.StringGrid1.GetRowCount();
+}
+
+// The application and its main window, made once for the whole run, as the
+// entry point makes them.
+inline app::TForm1& MainWindow() {
+    static bool made = false;
+    if (!made) {
+        made = true;
+        ui::Application& application = ui::Application::Instance();
+        application.Initialize();
+        application.SetMainFormOnTaskBar(true);
+        application.SetTitle(u"Quindara");
+        application.CreateForm(app::Form1);
+        app::Form1->Show();
+        Pump();
+        ReadStartState(*app::Form1);
+    }
+    return *app::Form1;
 }
 
 // A control's place in its parent's client area.

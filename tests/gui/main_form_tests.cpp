@@ -75,33 +75,37 @@ TEST(MainWindowStart, MainWindowOwnsTheTaskbarButtonTheApplicationWindowIsHidden
     EXPECT_EQ(W(ui::Application::Instance().Title()), L"Quindara");
 }
 
+// Read from the window as it was made from its design, before any test
+// touched it (see ReadStartState).
 TEST(MainWindowStart, FieldsBoxesAndButtonsAreInTheirStartState) {
     TForm1& f = MainWindow();
-    StartAfresh(f);
-    int n = 1;
-    for (ui::Edit* e : Edits(f)) {
-        EXPECT_EQ(WindowText(e->Handle()), L"") << "Edit" << n;
-        EXPECT_EQ(IsReadOnly(e->Handle()), n >= 7) << "Edit" << n << " read-only";
-        EXPECT_FALSE(IsBold(e->Handle())) << "Edit" << n;
-        EXPECT_EQ(HasStyle(e->Handle(), WS_TABSTOP), n <= 6) << "Edit" << n << " tab stop";
-        ++n;
+    const StartState& s = StartStateSeen();
+    for (int n = 1; n <= 10; ++n) {
+        const size_t i = static_cast<size_t>(n - 1);
+        EXPECT_EQ(s.editText[i], L"") << "Edit" << n;
+        EXPECT_EQ(s.editReadOnly[i], n >= 7) << "Edit" << n << " read-only";
+        EXPECT_FALSE(s.editBold[i]) << "Edit" << n;
+        EXPECT_EQ(s.editTabStop[i], n <= 6) << "Edit" << n << " tab stop";
     }
-    EXPECT_EQ(f.ComboBox1.GetItemIndex(), 1);
-    EXPECT_EQ(W(f.ComboBox1.GetText()), kModeLength);
-    EXPECT_EQ(WindowText(f.Label7.Handle()), kModeCount);
-    EXPECT_EQ(W(f.ComboBox2.GetText()), L"متراژ راس");
-    EXPECT_EQ(W(f.ComboBox3.GetText()), L"ارتفاع راس");
-    for (ui::Label* l : {&f.Label4, &f.Label5, &f.Label6})
-        EXPECT_FALSE(IsWindowVisible(l->Handle())) << W(T(l->Name()));
+    EXPECT_EQ(s.comboItem[0], 1);
+    EXPECT_EQ(s.comboText[0], kModeLength);
+    EXPECT_EQ(s.label7, kModeCount) << "Label7 names the count that item 1 derives";
+    EXPECT_EQ(s.comboItem[1], 0);
+    EXPECT_EQ(s.comboText[1], L"متراژ راس");
+    EXPECT_EQ(s.comboItem[2], 0);
+    EXPECT_EQ(s.comboText[2], L"ارتفاع راس");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(s.labelVisible[i]) << "Label" << i + 4;
+        EXPECT_TRUE(s.comboVisible[i]) << "ComboBox" << i + 1;
+    }
     for (ui::ComboBox* c : {&f.ComboBox1, &f.ComboBox2, &f.ComboBox3}) {
-        EXPECT_TRUE(IsWindowVisible(c->Handle()));
         EXPECT_TRUE(HasStyle(c->Handle(), CBS_DROPDOWNLIST)) << "a list to pick from, never typed into";
         EXPECT_TRUE(GetWindowLongW(c->Handle(), GWL_EXSTYLE) & WS_EX_RTLREADING) << "reads right to left";
     }
     EXPECT_FALSE(f.ComboBox1.AutoComplete());
     EXPECT_TRUE(f.ComboBox2.AutoComplete());
-    EXPECT_TRUE(IsWindowEnabled(f.Button1.Handle()));
-    EXPECT_EQ(f.StringGrid1.GetRowCount(), 2);
+    EXPECT_TRUE(s.button1Enabled);
+    EXPECT_EQ(s.gridRows, 2);
 }
 
 TEST(MainWindowStart, GridHasItsHeaderRowAndOneEmptyDataRow) {
@@ -315,6 +319,19 @@ TEST(MainWindowReset, RightAfterStartUnlocksEdit7Only) {
     EXPECT_FALSE(IsReadOnly(f.Edit7.Handle()));
     EXPECT_FALSE(HasStyle(f.Edit7.Handle(), WS_TABSTOP)) << "Edit7 stays out of the tab order";
     for (ui::Edit* e : {&f.Edit8, &f.Edit9, &f.Edit10}) EXPECT_TRUE(IsReadOnly(e->Handle()));
+}
+
+TEST(MainWindowProcess, LocksEdit7AgainAfterAReset) {
+    TForm1& f = MainWindow();
+    StartAfresh(f);
+    f.Button2.Click();
+    ASSERT_FALSE(IsReadOnly(f.Edit7.Handle()));
+    EnterCrestExample(f);
+    f.Button1.Click();
+    Pump();
+    ASSERT_FALSE(IsWindowEnabled(f.Button1.Handle())) << "the run completes";
+    EXPECT_TRUE(IsReadOnly(f.Edit7.Handle()));
+    EXPECT_FALSE(HasStyle(f.Edit7.Handle(), WS_TABSTOP));
 }
 
 TEST(MainWindowModeSwitch, Label7NamesTheQuantityNotEntered) {

@@ -125,6 +125,20 @@ TEST(Program, StartsWithItsCaptionStatusAndStartState) {
     std::wstring status = p.Read(kStatusBar1);
     ASSERT_EQ(status.size(), 66u) << "one blank and 65 characters";
     EXPECT_EQ(status[0], L' ');
+    // Read before anything is typed, picked or clicked.
+    for (int id = kEdit1; id <= kEdit10; ++id) {
+        EXPECT_EQ(p.Read(id), L"") << "Edit" << id - 100;
+        EXPECT_EQ((GetWindowLongW(p.Item(id), GWL_STYLE) & ES_READONLY) != 0, id >= kEdit7)
+            << "Edit" << id - 100 << " read-only";
+    }
+    // box id, item selected, its text
+    const std::pair<int, std::pair<int, const wchar_t*>> boxes[] = {
+        {kComboBox1, {1, L"طول هر پاره خط"}}, {kComboBox2, {0, L"متراژ راس"}}, {kComboBox3, {0, L"ارتفاع راس"}}};
+    for (const auto& [id, selected] : boxes) {
+        EXPECT_EQ(SendMessageW(p.Item(id), CB_GETCURSEL, 0, 0), selected.first) << "box " << id;
+        EXPECT_EQ(p.Read(id), selected.second) << "box " << id;
+        EXPECT_TRUE(p.Visible(id)) << "box " << id;
+    }
     EXPECT_EQ(p.Read(kLabel7), L"تعداد پاره خط ها");
     for (int id : {kLabel4, kLabel5, kLabel6}) EXPECT_FALSE(p.Visible(id)) << "label " << id;
     EXPECT_TRUE(IsWindowEnabled(p.Item(kButton1)));
