@@ -1,17 +1,32 @@
 #include "output.h"
 
+#include "number_text.h"
 #include "utf8.h"
 
 namespace quindara::cli {
 
 void AppendText(std::string& out, TextView text) {
+    const std::size_t at = out.size();
+    out.resize(at + text.size());
+    char* p = out.data() + at;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] >= 0x80) {
+        if (text[i] >= 0x80) {  // the rest through the converter
+            out.resize(at + i);
             out += TextToUtf8(text.substr(i));
             return;
         }
-        out.push_back(static_cast<char>(text[i]));
+        p[i] = static_cast<char>(text[i]);
     }
+}
+
+void AppendFixed(std::string& out, Real value) {
+    char16_t buffer[kRealTextCapacity];
+    AppendText(out, TextView(buffer, WriteRealFixedText(value, buffer)));
+}
+
+void AppendGeneral(std::string& out, Real value) {
+    char16_t buffer[kRealTextCapacity];
+    AppendText(out, TextView(buffer, WriteRealText(value, buffer)));
 }
 
 std::string CsvField(TextView text) {

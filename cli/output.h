@@ -13,7 +13,7 @@ namespace quindara::cli {
 // stream costs a few hundred writes, not a million.
 class Output {
 public:
-    Output() { buffer_.reserve(kBlock + 4096); }
+    explicit Output(std::FILE* sink = stdout) : sink_(sink) { buffer_.reserve(kBlock + 4096); }
     ~Output() { Flush(); }
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
@@ -24,17 +24,23 @@ public:
         if (buffer_.size() >= kBlock) Flush();
     }
     void Flush() {
-        if (!buffer_.empty()) std::fwrite(buffer_.data(), 1, buffer_.size(), stdout);
+        if (!buffer_.empty()) std::fwrite(buffer_.data(), 1, buffer_.size(), sink_);
         buffer_.clear();
     }
 
 private:
     static constexpr std::size_t kBlock = 1 << 16;
+    std::FILE* sink_;
     std::string buffer_;
 };
 
 // Appends a text as UTF-8; number texts are ASCII but for the separator.
 void AppendText(std::string& out, TextView text);
+
+// A real's text appended as UTF-8: the fixed writer's (three decimals) or
+// the general writer's, without making a string of it first.
+void AppendFixed(std::string& out, Real value);
+void AppendGeneral(std::string& out, Real value);
 
 // A CSV field: leading blanks dropped, quoted when it holds a comma, a quote
 // or a line break.

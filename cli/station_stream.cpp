@@ -3,6 +3,7 @@
 // neither side costs a system call per line.
 #include "station_stream.h"
 
+#include "format_settings.h"
 #include "number_text.h"
 #include "utf8.h"
 
@@ -10,28 +11,83 @@ namespace quindara::cli {
 
 namespace {
 
+// The fixed writer's text of a station typed as plain decimals: the digits as
+// typed, leading zeros dropped, the decimals filled up to three. Exact where
+// it applies: at most 15 integer digits and 3 decimals are at most 18
+// significant digits, which the extended real keeps and gives back as they
+// were read. Returns false (and the caller uses the writer) otherwise.
+bool FixedTextAsTyped(std::string_view line, char16_t separator, std::string& out) {
+    std::size_t i = 0, n = line.size();
+    while (i < n && line[i] == ' ') ++i;
+    while (n > i && line[n - 1] == ' ') --n;
+    bool negative = false;
+    if (i < n && (line[i] == '-' || line[i] == '+')) negative = line[i++] == '-';
+    while (i + 1 < n && line[i] == '0' && line[i + 1] >= '0' && line[i + 1] <= '9') ++i;
+    const std::size_t integerStart = i;
+    while (i < n && line[i] >= '0' && line[i] <= '9') ++i;
+    const std::size_t integerDigits = i - integerStart;
+    std::size_t fractionStart = i, fractionDigits = 0;
+    if (i < n) {
+        if (separator >= 0x80 || line[i] != static_cast<char>(separator)) return false;
+        fractionStart = ++i;
+        while (i < n && line[i] >= '0' && line[i] <= '9') ++i;
+        fractionDigits = i - fractionStart;
+    }
+    if (i != n || integerDigits + fractionDigits == 0 || integerDigits > 15 || fractionDigits > 3) return false;
+    bool zero = true;
+    for (std::size_t k = integerStart; k < n; ++k) zero = zero && (line[k] == '0' || line[k] == static_cast<char>(separator));
+    if (negative && !zero) out += '-';
+    if (integerDigits == 0) out += '0';
+    out.append(line.substr(integerStart, integerDigits));
+    out += static_cast<char>(separator);
+    out.append(line.substr(fractionStart, fractionDigits));
+    out.append(3 - fractionDigits, '0');
+    return true;
+}
+
 class StationWriter {
 public:
     StationWriter(const VerticalCurve& curve, Format format, Output& out)
-        : curve_(curve), format_(format), out_(out) {}
+        : curve_(curve), format_(format), out_(out), separator_(ProgramFormatSettings().DecimalSeparator) {
+        // The CSV rows are written here directly; a comma as separator needs
+        // the quoting of the general path.
+        fastCsv_ = format == Format::Csv && separator_ != u',' && separator_ != u'"';
+        AppendText(backGrade_, RealToText(curve.g1));
+        AppendText(forwardGrade_, RealToText(curve.g2));
+    }
 
     // One line's text, without its line break. False when it is no number.
     bool Line(std::string_view line) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        text_.clear();
-        bool ascii = true;
-        for (char c : line) {
-            if (static_cast<unsigned char>(c) >= 0x80) {
-                ascii = false;
-                break;
-            }
-            text_.push_back(static_cast<char16_t>(c));
+        // Widened in one pass; a byte beyond ASCII sends the line through the converter.
+        text_.resize(line.size());
+        unsigned char high = 0;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const unsigned char c = static_cast<unsigned char>(line[i]);
+            high |= c;
+            text_[i] = c;
         }
+        const bool ascii = high < 0x80;
         if (!ascii) text_ = Utf8ToText(line);
         Real station;
         if (!TryTextToReal(text_, station)) return false;
-        WritePoint(out_, format_, PointColumns::Station, ElevationAt(curve_, station), first_);
-        first_ = false;
+        const ProfilePoint p = ElevationAt(curve_, station);
+        if (!fastCsv_) {
+            WritePoint(out_, format_, PointColumns::Station, p, first_);
+            first_ = false;
+            return true;
+        }
+        std::string& b = out_.Buffer();
+        if (!ascii || !FixedTextAsTyped(line, separator_, b)) AppendFixed(b, p.station);
+        b += ',';
+        AppendFixed(b, p.elevation);
+        b += ',';
+        // The tangents' grades are the same for every station on them.
+        if (p.part == ProfilePart::BackTangent) b += backGrade_;
+        else if (p.part == ProfilePart::ForwardTangent) b += forwardGrade_;
+        else AppendGeneral(b, p.grade);
+        b += p.part == ProfilePart::BackTangent ? ",back\n" : p.part == ProfilePart::Curve ? ",curve\n" : ",forward\n";
+        out_.RecordDone();
         return true;
     }
 
@@ -39,6 +95,9 @@ private:
     const VerticalCurve& curve_;
     Format format_;
     Output& out_;
+    char16_t separator_;
+    bool fastCsv_ = false;
+    std::string backGrade_, forwardGrade_;
     Text text_;
     bool first_ = true;
 };

@@ -29,20 +29,6 @@ namespace quindara {
 
 namespace {
 
-ProfilePoint StartPoint(const VerticalCurve& c) {
-    return {c.startStation, 0, c.startElevation, c.g1, ProfilePart::Curve, PointRole::Start};
-}
-
-ProfilePoint EndPoint(const VerticalCurve& c) {
-    const Real x0 = 0;
-    return {c.endStation, x0 + c.L, c.endElevation, c.g2, ProfilePart::Curve, PointRole::End};
-}
-
-ProfilePoint ExtremePoint(const VerticalCurve& c) {
-    return {c.extremeStation, c.extremeX, c.extremeElevation, 0, ProfilePart::Curve,
-            c.a < 0 ? PointRole::HighPoint : PointRole::LowPoint};
-}
-
 ProfilePoint OnCurve(const VerticalCurve& c, Real x) {
     return {c.startStation + x, x, c.ElevationOnCurve(x), c.GradeOnCurve(x), ProfilePart::Curve,
             PointRole::None};
@@ -128,21 +114,6 @@ StakeStatus StakeEvery(const VerticalCurve& c, Real interval, std::vector<Profil
         return StakeStatus::TooManyPoints;
     }
     return StakeStatus::Ok;
-}
-
-ProfilePoint ElevationAt(const VerticalCurve& c, Real station) {
-    if (station == c.startStation) return StartPoint(c);
-    if (station == c.endStation) return EndPoint(c);
-    if (c.extremeInside && station == c.extremeStation) return ExtremePoint(c);
-    const Real x = station - c.startStation;
-    if (station < c.startStation)
-        return {station, x, c.startElevation + c.g1 * x, c.g1, ProfilePart::BackTangent, PointRole::None};
-    if (station > c.endStation) {
-        const Real beyond = station - c.endStation;
-        return {station, x, c.endElevation + c.g2 * beyond, c.g2, ProfilePart::ForwardTangent,
-                PointRole::None};
-    }
-    return {station, x, c.ElevationOnCurve(x), c.GradeOnCurve(x), ProfilePart::Curve, PointRole::None};
 }
 
 ElevationCrossings FindElevation(const VerticalCurve& c, Real h) {

@@ -52,9 +52,35 @@ enum class StakeStatus {
 // the window's values (its first and last rows and Edit8 to Edit10).
 StakeStatus StakeEvery(const VerticalCurve& curve, Real interval, std::vector<ProfilePoint>& points);
 
+// The named points, with exactly the values the window shows for them.
+inline ProfilePoint StartPoint(const VerticalCurve& c) {
+    return {c.startStation, 0, c.startElevation, c.g1, ProfilePart::Curve, PointRole::Start};
+}
+inline ProfilePoint EndPoint(const VerticalCurve& c) {
+    const Real x0 = 0;
+    return {c.endStation, x0 + c.L, c.endElevation, c.g2, ProfilePart::Curve, PointRole::End};
+}
+inline ProfilePoint ExtremePoint(const VerticalCurve& c) {
+    return {c.extremeStation, c.extremeX, c.extremeElevation, 0, ProfilePart::Curve,
+            c.a < 0 ? PointRole::HighPoint : PointRole::LowPoint};
+}
+
 // The elevation and grade at `station`, on whichever part it lies. The start,
-// the end and the extreme point give exactly their named values.
-ProfilePoint ElevationAt(const VerticalCurve& curve, Real station);
+// the end and the extreme point give exactly their named values. Inline: a
+// stream of stations calls it once a line.
+inline ProfilePoint ElevationAt(const VerticalCurve& c, Real station) {
+    if (station == c.startStation) return StartPoint(c);
+    if (station == c.endStation) return EndPoint(c);
+    if (c.extremeInside && station == c.extremeStation) return ExtremePoint(c);
+    const Real x = station - c.startStation;
+    if (station < c.startStation)
+        return {station, x, c.startElevation + c.g1 * x, c.g1, ProfilePart::BackTangent, PointRole::None};
+    if (station > c.endStation) {
+        const Real beyond = station - c.endStation;
+        return {station, x, c.endElevation + c.g2 * beyond, c.g2, ProfilePart::ForwardTangent, PointRole::None};
+    }
+    return {station, x, c.ElevationOnCurve(x), c.GradeOnCurve(x), ProfilePart::Curve, PointRole::None};
+}
 
 struct ElevationCrossings {
     std::vector<ProfilePoint> points;  // in station order
