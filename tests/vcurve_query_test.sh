@@ -68,6 +68,28 @@ matches "stream json" '{"query":"at",*"points":\[{"station":"975.000","X":"25.00
 out=$(seq 0 1 200000 | "$vcurve" "${crest[@]}" --at - --format csv | wc -l)
 check "long stream" 200002 "$out"
 
+# The CSV stream writes a typed station's text from its digits; it must read
+# exactly as the writer's (the JSON's) for every form a station can take.
+stations='007.5
+-0
+-0.000
++12
+.5
+5.
+  12.3  
+123456789012345.123
+1234567890123456
+1e3
+-0.0004
+-0.0005
+0.0015
+12.3456
+-975'
+csv_stations=$(printf '%s\n' "$stations" | "$vcurve" "${crest[@]}" --at - --format csv | tail -n +2 | cut -d, -f1)
+json_stations=$(printf '%s\n' "$stations" | "$vcurve" "${crest[@]}" --at - --format json | grep -o '{"station":"[^"]*","X"' | tail -n +4 | cut -d'"' -f4)
+check "typed station texts as the writer's" "$json_stations" "$csv_stations"
+check "typed station texts" "7.500 0.000 0.000 12.000 0.500 5.000 12.300 123456789012345.123 1234567890123456.000 1000.000 0.000 -0.001 0.002 12.346 -975.000" "$(echo $csv_stations)"
+
 out=$("$vcurve" "${crest[@]}" --find-elevation 99.375 --format csv)
 check "find csv" "station,H,grade,part
 980.000,99.375,0.005,curve
