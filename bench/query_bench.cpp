@@ -3,7 +3,9 @@
 //   --at - over a million stations   vs reading those station texts and
 //                                       writing their elevation texts alone;
 //   --stake-every at 100,000 points  vs writing the texts of its points alone.
-// Output goes to /dev/null through the same block writes in both.
+// Output goes to /dev/null through the same block writes in both. The ratios
+// are of CPU time: on a shared machine the wall time of either side swings
+// with what else runs.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -161,7 +163,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        // With repetitions, the mean stands for the benchmark.
+        for (const Run& run : runs)
+            if (run.aggregate_name.empty() || run.aggregate_name == "mean")
+                times_[run.run_name.str()] = run.GetAdjustedCPUTime();
     }
     void PrintRatios() const {
         std::printf("\n%-22s %-26s %8s %8s\n", "ours", "counterpart", "ratio", "target");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "format_settings.h"
 #include "main_form_texts.h"
 #include "number_text.h"
 #include "utf8.h"
@@ -134,7 +135,9 @@ void WritePointHeads(Output& out, Format format, PointColumns columns) {
 }
 
 void WritePoint(Output& out, Format format, PointColumns columns, const ProfilePoint& p, bool first) {
-    WritePointWithStationText(out, format, columns, p, RealToFixedText(p.station), first);
+    char16_t station[kRealTextCapacity];
+    WritePointWithStationText(out, format, columns, p, TextView(station, WriteRealFixedText(p.station, station)),
+                              first);
 }
 
 void WritePointWithStationText(Output& out, Format format, PointColumns columns, const ProfilePoint& p,
@@ -144,15 +147,24 @@ void WritePointWithStationText(Output& out, Format format, PointColumns columns,
         if (!first) b += ",";
         b += JsonPoint(p);
     } else if (format == Format::Csv) {
-        AppendCsvField(b, stationText);
+        // Number texts hold no comma or quote unless the separator is one.
+        const char16_t separator = ProgramFormatSettings().DecimalSeparator;
+        const bool quoted = separator == u',' || separator == u'"';
+        auto fixed = [&](Real v) {
+            if (quoted) AppendCsvField(b, RealToFixedText(v));
+            else AppendFixed(b, v);
+        };
+        if (quoted) AppendCsvField(b, stationText);
+        else AppendText(b, stationText);
         b += ',';
         if (columns == PointColumns::Stake) {
-            AppendCsvField(b, RealToFixedText(p.x));
+            fixed(p.x);
             b += ',';
         }
-        AppendCsvField(b, RealToFixedText(p.elevation));
+        fixed(p.elevation);
         b += ',';
-        AppendCsvField(b, RealToText(p.grade));
+        if (quoted) AppendCsvField(b, RealToText(p.grade));
+        else AppendGeneral(b, p.grade);
         b += ',';
         if (columns == PointColumns::Stake) AppendCsvField(b, RoleText(p.role));
         else b += PartWord(p.part);

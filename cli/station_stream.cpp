@@ -17,31 +17,33 @@ namespace {
 // significant digits, which the extended real keeps and gives back as they
 // were read. Returns false (and the caller uses the writer) otherwise.
 bool FixedTextAsTyped(std::string_view line, char16_t separator, std::string& out) {
-    std::size_t i = 0, n = line.size();
-    while (i < n && line[i] == ' ') ++i;
-    while (n > i && line[n - 1] == ' ') --n;
+    const char* p = line.data();
+    const char* end = p + line.size();
+    while (p < end && *p == ' ') ++p;
+    while (end > p && end[-1] == ' ') --end;
     bool negative = false;
-    if (i < n && (line[i] == '-' || line[i] == '+')) negative = line[i++] == '-';
-    while (i + 1 < n && line[i] == '0' && line[i + 1] >= '0' && line[i + 1] <= '9') ++i;
-    const std::size_t integerStart = i;
-    while (i < n && line[i] >= '0' && line[i] <= '9') ++i;
-    const std::size_t integerDigits = i - integerStart;
-    std::size_t fractionStart = i, fractionDigits = 0;
-    if (i < n) {
-        if (separator >= 0x80 || line[i] != static_cast<char>(separator)) return false;
-        fractionStart = ++i;
-        while (i < n && line[i] >= '0' && line[i] <= '9') ++i;
-        fractionDigits = i - fractionStart;
+    if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+    while (p + 1 < end && *p == '0' && static_cast<unsigned>(p[1] - '0') <= 9) ++p;
+    const char* integer = p;
+    bool nonZero = false;
+    while (p < end && static_cast<unsigned>(*p - '0') <= 9) nonZero |= *p++ != '0';
+    const std::size_t integerDigits = static_cast<std::size_t>(p - integer);
+    const char* fraction = p;
+    if (p < end) {
+        if (separator >= 0x80 || *p != static_cast<char>(separator)) return false;
+        fraction = ++p;
+        while (p < end && static_cast<unsigned>(*p - '0') <= 9) nonZero |= *p++ != '0';
     }
-    if (i != n || integerDigits + fractionDigits == 0 || integerDigits > 15 || fractionDigits > 3) return false;
-    bool zero = true;
-    for (std::size_t k = integerStart; k < n; ++k) zero = zero && (line[k] == '0' || line[k] == static_cast<char>(separator));
-    if (negative && !zero) out += '-';
-    if (integerDigits == 0) out += '0';
-    out.append(line.substr(integerStart, integerDigits));
-    out += static_cast<char>(separator);
-    out.append(line.substr(fractionStart, fractionDigits));
-    out.append(3 - fractionDigits, '0');
+    const std::size_t fractionDigits = static_cast<std::size_t>(p - fraction);
+    if (p != end || integerDigits + fractionDigits == 0 || integerDigits > 15 || fractionDigits > 3) return false;
+    char text[24];
+    char* t = text;
+    if (negative && nonZero) *t++ = '-';
+    if (integerDigits == 0) *t++ = '0';
+    for (const char* q = integer; q < integer + integerDigits; ++q) *t++ = *q;
+    *t++ = static_cast<char>(separator);
+    for (std::size_t i = 0; i < 3; ++i) *t++ = i < fractionDigits ? fraction[i] : '0';
+    out.append(text, static_cast<std::size_t>(t - text));
     return true;
 }
 
