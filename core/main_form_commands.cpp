@@ -5,6 +5,7 @@
 #include "fp_environment.h"
 #include "main_form_texts.h"
 #include "number_text.h"
+#include "vertical_curve.h"
 
 namespace quindara {
 
@@ -109,37 +110,22 @@ void EvaluateCurve(MainFormControls& form, Real g1, Real g2, Real L, Real E, Rea
     grid.SetCell(4, 1, texts::kStartOfCurve);
     WriteGridHeaders(grid);
 
-    // Every operation rounds once, at extended precision, in the order written.
-    const Real a = ((g2 - g1) / L) / 2;
-
-    Real Lv = S;
-    switch (form.ComboBox2.GetItemIndex()) {
-        case 1: Lv = S + L / 2; break;
-        case 2: Lv = S - L / 2; break;
-        default: break;
-    }
+    // The curve's values come from the same value type the command-line
+    // queries use, so both write identical texts for the points they share.
+    const VerticalCurve curve =
+        MakeVerticalCurve(g1, g2, L, E, static_cast<CurveReference>(form.ComboBox3.GetItemIndex()), S,
+                          static_cast<CurveReference>(form.ComboBox2.GetItemIndex()));
     form.Label5.SetCaption(form.ComboBox2.GetText());
     form.Label5.SetVisible(true);
     form.ComboBox2.SetVisible(false);
-
-    Real Hv = E;
-    switch (form.ComboBox3.GetItemIndex()) {
-        case 1: Hv = E + (g1 * L) / 2; break;
-        case 2: Hv = E - (g2 * L) / 2; break;
-        default: break;
-    }
     form.Label4.SetCaption(form.ComboBox3.GetText());
     form.Label4.SetVisible(true);
     form.ComboBox3.SetVisible(false);
 
-    const Real H0 = Hv - (g1 * L) / 2;
-    const Real Xm = (-g1) / (a * 2);
-    const Real Lm = (Lv - L / 2) + Xm;
-    const Real Hm = ((a * Xm) * Xm + g1 * Xm) + H0;
-    if (Xm > 0 && Xm < L) {
-        form.Edit8.SetText(RealToFixedText(Xm));
-        form.Edit9.SetText(RealToFixedText(Lm));
-        form.Edit10.SetText(RealToFixedText(Hm));
+    if (curve.extremeInside) {
+        form.Edit8.SetText(RealToFixedText(curve.extremeX));
+        form.Edit9.SetText(RealToFixedText(curve.extremeStation));
+        form.Edit10.SetText(RealToFixedText(curve.extremeElevation));
     }
 
     auto writePoint = [&grid](std::int32_t row, Real station, Real x, Real h) {
@@ -147,22 +133,19 @@ void EvaluateCurve(MainFormControls& form, Real g1, Real g2, Real L, Real E, Rea
         grid.SetCell(2, row, RealToFixedText(x));
         grid.SetCell(3, row, RealToFixedText(h));
     };
-    auto elevation = [&](Real x) { return ((a * x) * x + g1 * x) + H0; };
 
     // Point 0, then running sums of s for the inner points, and the end
     // placed from point 0 by adding L.
-    const Real station0 = Lv - L / 2;
     const Real x0 = 0;
-    writePoint(1, station0, x0, H0);
-    Real station = station0;
+    writePoint(1, curve.startStation, x0, curve.startElevation);
+    Real station = curve.startStation;
     Real x = x0;
     for (std::int32_t j = 1; j <= n - 1; ++j) {
         station = station + s;
         x = x + s;
-        writePoint(j + 1, station, x, elevation(x));
+        writePoint(j + 1, station, x, curve.ElevationOnCurve(x));
     }
-    const Real xEnd = x0 + L;
-    writePoint(n + 1, station0 + L, xEnd, elevation(xEnd));
+    writePoint(n + 1, curve.endStation, x0 + L, curve.endElevation);
 }
 
 void Reset(MainFormControls& form) {

@@ -31,4 +31,9 @@ inline constexpr char16_t kEndOfCurve[] = u"نقطه انتهای قوس";
 
 inline constexpr char16_t kRejected[] = u"?";
 
+// The extreme point in a list of points: the words of the window's labels
+// for Xm, Lm and Hm for the high point, and their counterpart for the low.
+inline constexpr char16_t kHighPoint[] = u"نقطه ماکزیمم";
+inline constexpr char16_t kLowPoint[] = u"نقطه مینیمم";
+
 }  // namespace quindara::texts

@@ -13,6 +13,7 @@
 //   RealToFixedText(-0.0004L)     -> "0.000"
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "format_settings.h"
@@ -38,6 +39,14 @@ Text RealToText(Real value, const FormatSettings& settings = ProgramFormatSettin
 
 // Fixed style, 18 significant digits, three decimals.
 Text RealToFixedText(Real value, const FormatSettings& settings = ProgramFormatSettings());
+
+// The same two texts written into a caller's buffer of kRealTextCapacity
+// characters, returning their length: for writing many numbers without
+// making a string of each.
+constexpr std::size_t kRealTextCapacity = 32;
+std::size_t WriteRealText(Real value, char16_t* out, const FormatSettings& settings = ProgramFormatSettings());
+std::size_t WriteRealFixedText(Real value, char16_t* out,
+                               const FormatSettings& settings = ProgramFormatSettings());
 
 // Decimal digits, '-' for negatives, the whole 32-bit range.
 Text IntegerToText(std::int32_t value);

@@ -164,10 +164,12 @@ DigitString Digits(Real value, int precision, int decimals) {
     return out;
 }
 
-// A small output buffer: the longest text is a sign, 18 digits, a
-// separator, an exponent letter, a sign and a 4-digit exponent.
+// Writes into a buffer of kRealTextCapacity characters: the longest text is
+// a sign, 18 digits, a separator, an exponent letter, a sign and a 4-digit
+// exponent.
 class Writer {
 public:
+    explicit Writer(char16_t* buffer) : buffer_(buffer) {}
     void Put(char16_t c) { buffer_[length_++] = c; }
     void PutDigits(const char* digits, int count) {
         for (int i = 0; i < count; ++i) Put(static_cast<char16_t>(digits[i]));
@@ -188,10 +190,10 @@ public:
         PutZeros(minWidth - n);
         while (n > 0) Put(static_cast<char16_t>(reversed[--n]));
     }
-    Text Take() const { return Text(buffer_, length_); }
+    std::size_t Length() const { return static_cast<std::size_t>(length_); }
 
 private:
-    char16_t buffer_[64];
+    char16_t* buffer_;
     int length_ = 0;
 };
 
@@ -254,12 +256,15 @@ Decimal18 LeadingDecimalDigits(Real value) {
     return LeadingDecimalDigits(f.significand, f.biasedExponent - kExponentBias - 63);
 }
 
-Text RealToText(Real value, const FormatSettings& settings) {
+std::size_t WriteRealText(Real value, char16_t* out, const FormatSettings& settings) {
     constexpr int kPrecision = 15;
-    Writer w;
-    if (WriteSpecial(value, w)) return w.Take();
+    Writer w(out);
+    if (WriteSpecial(value, w)) return w.Length();
     const DigitString d = Digits(value, kPrecision, kNoDecimalLimit);
-    if (d.count == 0) return Text(u"0");
+    if (d.count == 0) {
+        w.Put(u'0');
+        return w.Length();
+    }
     if (d.negative) w.Put(u'-');
     if (d.K > kPrecision || d.K < -3) {
         WriteExponentForm(d, settings.DecimalSeparator, 1, w);
@@ -276,25 +281,25 @@ Text RealToText(Real value, const FormatSettings& settings) {
         w.Put(settings.DecimalSeparator);
         w.PutDigits(d.digits + d.K, d.count - d.K);
     }
-    return w.Take();
+    return w.Length();
 }
 
-Text RealToFixedText(Real value, const FormatSettings& settings) {
+std::size_t WriteRealFixedText(Real value, char16_t* out, const FormatSettings& settings) {
     constexpr int kPrecision = 18;
     constexpr int kDecimals = 3;
-    Writer w;
-    if (WriteSpecial(value, w)) return w.Take();
+    Writer w(out);
+    if (WriteSpecial(value, w)) return w.Length();
     const DigitString d = Digits(value, kPrecision, kDecimals);
     if (d.count == 0) {
         w.Put(u'0');
         w.Put(settings.DecimalSeparator);
         w.PutZeros(kDecimals);
-        return w.Take();
+        return w.Length();
     }
     if (d.negative) w.Put(u'-');
     if (d.K > kPrecision) {
         WriteExponentForm(d, settings.DecimalSeparator, 3, w);
-        return w.Take();
+        return w.Length();
     }
     int written = 0;
     if (d.K <= 0) {
@@ -313,7 +318,17 @@ Text RealToFixedText(Real value, const FormatSettings& settings) {
     w.PutDigits(d.digits + written, d.count - written);
     decimals += d.count - written;
     w.PutZeros(kDecimals - decimals);
-    return w.Take();
+    return w.Length();
+}
+
+Text RealToText(Real value, const FormatSettings& settings) {
+    char16_t buffer[kRealTextCapacity];
+    return Text(buffer, WriteRealText(value, buffer, settings));
+}
+
+Text RealToFixedText(Real value, const FormatSettings& settings) {
+    char16_t buffer[kRealTextCapacity];
+    return Text(buffer, WriteRealFixedText(value, buffer, settings));
 }
 
 }  // namespace quindara

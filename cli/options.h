@@ -1,0 +1,35 @@
+// vcurve's options: the raw field texts as typed, read later by the
+// window's rules, and the choice of what to compute and how to write it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quindara::cli {
+
+extern const char kUsage[];
+
+enum class Query { None, StakeEvery, At, FindElevation, LengthFromK, Through, SightDistance };
+
+struct Options {
+    std::string g1, g2, length, elevation, station, segmentation;
+    bool lengthGiven = false;
+    int elevationAt = 0, stationAt = 0;  // 0 vertex, 1 start, 2 end
+    int mode = 1;                        // 0 --count, 1 --every
+    bool segmentationGiven = false;
+    std::optional<char16_t> separator;
+    std::string format = "table";
+
+    Query query = Query::None;
+    std::string stakeEvery, findElevation, lengthFromK, throughStation, throughElevation, sightDistance;
+    std::vector<std::string> at;  // "-" stands for standard input, one station a line
+    std::optional<std::string> eyeHeight, objectHeight, headlightHeight, beamAngle;
+};
+
+int UsageError(const std::string& message);
+
+// Parses the arguments; returns an exit status on a usage error or --help.
+std::optional<int> ParseArguments(const std::vector<std::string>& args, Options& o);
+
+}  // namespace quindara::cli

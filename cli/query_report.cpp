@@ -1,0 +1,222 @@
+#include "query_report.h"
+
+#include <cmath>
+
+#include "format_settings.h"
+#include "main_form_texts.h"
+#include "number_text.h"
+#include "utf8.h"
+
+namespace quindara::cli {
+
+namespace {
+
+std::string Fixed(Real v) {
+    std::string s;
+    AppendText(s, RealToFixedText(v));
+    return s;
+}
+std::string General(Real v) {
+    std::string s;
+    AppendText(s, RealToText(v));
+    return s;
+}
+std::string JsonText(const std::string& utf8) { return JsonString(Utf8ToText(utf8)); }
+
+const char* PartWord(ProfilePart p) {
+    return p == ProfilePart::BackTangent ? "back" : p == ProfilePart::Curve ? "curve" : "forward";
+}
+const char* RoleWord(PointRole r) {
+    switch (r) {
+        case PointRole::Start: return "start";
+        case PointRole::End: return "end";
+        case PointRole::HighPoint: return "high";
+        case PointRole::LowPoint: return "low";
+        default: return "";
+    }
+}
+// The table's words for the named points, as today's table writes them.
+const char* RoleTableWords(PointRole r) {
+    switch (r) {
+        case PointRole::Start: return "start of curve";
+        case PointRole::End: return "end of curve";
+        case PointRole::HighPoint: return "high point";
+        case PointRole::LowPoint: return "low point";
+        default: return "";
+    }
+}
+// The window's texts for the list's descriptions.
+TextView RoleText(PointRole r) {
+    switch (r) {
+        case PointRole::Start: return texts::kStartOfCurve;
+        case PointRole::End: return texts::kEndOfCurve;
+        case PointRole::HighPoint: return texts::kHighPoint;
+        case PointRole::LowPoint: return texts::kLowPoint;
+        default: return {};
+    }
+}
+
+std::string JsonPoint(const ProfilePoint& p) {
+    return "{\"station\":" + JsonText(Fixed(p.station)) + ",\"X\":" + JsonText(Fixed(p.x)) +
+           ",\"H\":" + JsonText(Fixed(p.elevation)) + ",\"grade\":" + JsonText(General(p.grade)) +
+           ",\"part\":\"" + PartWord(p.part) + "\",\"role\":\"" + RoleWord(p.role) +
+           "\",\"description\":" + JsonString(RoleText(p.role)) + "}";
+}
+
+std::string JsonStationElevation(Real station, Real elevation) {
+    return "{\"station\":" + JsonText(Fixed(station)) + ",\"elevation\":" + JsonText(Fixed(elevation)) + "}";
+}
+
+const char* KindWord(CurveKind k) {
+    return k == CurveKind::Crest ? "crest" : k == CurveKind::Sag ? "sag" : "none";
+}
+
+}  // namespace
+
+void WriteOpening(Output& out, Format format, const char* query, const QueryCurve& q, const char* csvHeader) {
+    std::string& b = out.Buffer();
+    const VerticalCurve& c = q.curve;
+    const CurveSummary s = Summarise(c);
+    const std::optional<ProfilePoint> extreme =
+        q.lengthKnown && c.extremeInside ? std::optional<ProfilePoint>(ElevationAt(c, c.extremeStation))
+                                         : std::nullopt;
+    if (format == Format::Csv) {
+        b += csvHeader;
+        b += "\n";
+        return;
+    }
+    if (format == Format::Json) {
+        b += "{\"query\":\"";
+        b += query;
+        b += "\",\"summary\":{\"kind\":\"";
+        b += KindWord(s.kind);
+        b += "\",\"A\":" + JsonText(General(s.A));
+        b += ",\"K\":" + (q.lengthKnown && s.K ? JsonText(General(*s.K)) : std::string("null"));
+        b += ",\"rateOfChange\":" + (q.lengthKnown ? JsonText(General(s.rateOfChange)) : std::string("null"));
+        b += ",\"length\":" + (q.lengthKnown ? JsonText(General(c.L)) : std::string("null"));
+        b += ",\"vertex\":" + JsonStationElevation(c.vertexStation, c.vertexElevation);
+        b += ",\"start\":" + (q.lengthKnown ? JsonPoint(ElevationAt(c, c.startStation)) : std::string("null"));
+        b += ",\"end\":" + (q.lengthKnown ? JsonPoint(ElevationAt(c, c.endStation)) : std::string("null"));
+        b += ",\"extreme\":" + (extreme ? JsonPoint(*extreme) : std::string("null"));
+        b += "},\"points\":[";
+        return;
+    }
+    if (s.kind == CurveKind::NoCurve) b += "No curve: g1 = g2, A = 0\n";
+    else {
+        b += s.kind == CurveKind::Crest ? "Crest curve: A = " : "Sag curve: A = ";
+        b += General(s.A) + " %";
+        if (q.lengthKnown && s.K) b += ", K = " + General(*s.K) + " per %";
+        b += "\n";
+    }
+    if (q.lengthKnown) {
+        b += "Length " + General(c.L) + ", grade changes by " + General(s.rateOfChange) + " % per unit length\n";
+        b += "Start   " + Fixed(c.startStation) + " at " + Fixed(c.startElevation) + "\n";
+    }
+    b += "Vertex  " + Fixed(c.vertexStation) + " at " + Fixed(c.vertexElevation) + "\n";
+    if (q.lengthKnown) {
+        b += "End     " + Fixed(c.endStation) + " at " + Fixed(c.endElevation) + "\n";
+        if (extreme)
+            b += std::string(extreme->role == PointRole::HighPoint ? "High point " : "Low point ") +
+                 Fixed(extreme->station) + " at " + Fixed(extreme->elevation) + ", X = " + Fixed(extreme->x) + "\n";
+        else
+            b += "Extreme point: none strictly inside the curve\n";
+    }
+    b += "\n";
+}
+
+void WritePointHeads(Output& out, Format format, PointColumns columns) {
+    if (format != Format::Table) return;
+    std::string& b = out.Buffer();
+    b += Pad("Station", 18);
+    if (columns == PointColumns::Stake) b += Pad("X", 14);
+    b += Pad("H", 16) + Pad("Grade", 24) + "  Part";
+    if (columns == PointColumns::Stake) b += "     Description";
+    b += "\n";
+}
+
+void WritePoint(Output& out, Format format, PointColumns columns, const ProfilePoint& p, bool first) {
+    char16_t station[kRealTextCapacity];
+    WritePointWithStationText(out, format, columns, p, TextView(station, WriteRealFixedText(p.station, station)),
+                              first);
+}
+
+void WritePointWithStationText(Output& out, Format format, PointColumns columns, const ProfilePoint& p,
+                               TextView stationText, bool first) {
+    std::string& b = out.Buffer();
+    if (format == Format::Json) {
+        if (!first) b += ",";
+        b += JsonPoint(p);
+    } else if (format == Format::Csv) {
+        // Number texts hold no comma or quote unless the separator is one.
+        const char16_t separator = ProgramFormatSettings().DecimalSeparator;
+        const bool quoted = separator == u',' || separator == u'"';
+        auto fixed = [&](Real v) {
+            if (quoted) AppendCsvField(b, RealToFixedText(v));
+            else AppendFixed(b, v);
+        };
+        if (quoted) AppendCsvField(b, stationText);
+        else AppendText(b, stationText);
+        b += ',';
+        if (columns == PointColumns::Stake) {
+            fixed(p.x);
+            b += ',';
+        }
+        fixed(p.elevation);
+        b += ',';
+        if (quoted) AppendCsvField(b, RealToText(p.grade));
+        else AppendGeneral(b, p.grade);
+        b += ',';
+        if (columns == PointColumns::Stake) AppendCsvField(b, RoleText(p.role));
+        else b += PartWord(p.part);
+    } else {
+        std::string station;
+        AppendText(station, stationText);
+        b += Pad(station, 18);
+        if (columns == PointColumns::Stake) b += Pad(Fixed(p.x), 14);
+        b += Pad(Fixed(p.elevation), 16) + Pad(General(p.grade), 24) + "  ";
+        b += PartWord(p.part);
+        if (columns == PointColumns::Stake && p.role != PointRole::None) {
+            b += std::string(9 - std::char_traits<char>::length(PartWord(p.part)), ' ');
+            b += RoleTableWords(p.role);
+        }
+    }
+    if (format != Format::Json) b += "\n";
+    out.RecordDone();
+}
+
+void WriteClosing(Output& out, Format format, const Closing& k) {
+    std::string& b = out.Buffer();
+    if (format == Format::Json) {
+        b += "],\"level\":";
+        if (k.level)
+            b += std::string("{\"before\":") + (k.level->levelBefore ? "true" : "false") +
+                 ",\"curve\":" + (k.level->levelCurve ? "true" : "false") +
+                 ",\"after\":" + (k.level->levelAfter ? "true" : "false") + "}";
+        else
+            b += "null";
+        b += ",\"lengths\":[";
+        for (std::size_t i = 0; i < k.lengths.size(); ++i) {
+            if (i > 0) b += ",";
+            b += "{\"length\":" + JsonText(General(k.lengths[i])) +
+                 ",\"K\":" + JsonText(General(k.lengths[i] / k.absA)) + "}";
+        }
+        b += "],\"reason\":" + (k.reason.empty() ? std::string("null") : JsonText(k.reason));
+        b += ",\"sight\":" + (k.sightJson ? *k.sightJson : std::string("null"));
+        b += "}\n";
+        return;
+    }
+    if (format == Format::Csv) {
+        for (Real L : k.lengths) {
+            AppendCsvField(b, RealToText(L));
+            b += ',';
+            AppendCsvField(b, RealToText(L / k.absA));
+            b += "\n";
+        }
+        return;
+    }
+    for (Real L : k.lengths) b += "Length " + General(L) + " (K = " + General(L / k.absA) + " per %)\n";
+    if (!k.reason.empty()) b += k.reason + "\n";
+    for (const std::string& line : k.tableNotes) b += line + "\n";
+}
+
+}  // namespace quindara::cli

@@ -1,0 +1,162 @@
+// Streaming the stations: standard input is read in large blocks and split
+// into lines here, and the rows go out through the one buffered Output, so
+// neither side costs a system call per line.
+#include "station_stream.h"
+
+#include "format_settings.h"
+#include "number_text.h"
+#include "utf8.h"
+
+namespace quindara::cli {
+
+namespace {
+
+// The fixed writer's text of a station typed as plain decimals: the digits as
+// typed, leading zeros dropped, the decimals filled up to three. Exact where
+// it applies: at most 15 integer digits and 3 decimals are at most 18
+// significant digits, which the extended real keeps and gives back as they
+// were read. Returns false (and the caller uses the writer) otherwise.
+bool FixedTextAsTyped(std::string_view line, char16_t separator, std::string& out) {
+    const char* p = line.data();
+    const char* end = p + line.size();
+    while (p < end && *p == ' ') ++p;
+    while (end > p && end[-1] == ' ') --end;
+    bool negative = false;
+    if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+    while (p + 1 < end && *p == '0' && static_cast<unsigned>(p[1] - '0') <= 9) ++p;
+    const char* integer = p;
+    bool nonZero = false;
+    while (p < end && static_cast<unsigned>(*p - '0') <= 9) nonZero |= *p++ != '0';
+    const std::size_t integerDigits = static_cast<std::size_t>(p - integer);
+    const char* fraction = p;
+    if (p < end) {
+        if (separator >= 0x80 || *p != static_cast<char>(separator)) return false;
+        fraction = ++p;
+        while (p < end && static_cast<unsigned>(*p - '0') <= 9) nonZero |= *p++ != '0';
+    }
+    const std::size_t fractionDigits = static_cast<std::size_t>(p - fraction);
+    if (p != end || integerDigits + fractionDigits == 0 || integerDigits > 15 || fractionDigits > 3) return false;
+    char text[24];
+    char* t = text;
+    if (negative && nonZero) *t++ = '-';
+    if (integerDigits == 0) *t++ = '0';
+    for (const char* q = integer; q < integer + integerDigits; ++q) *t++ = *q;
+    *t++ = static_cast<char>(separator);
+    for (std::size_t i = 0; i < 3; ++i) *t++ = i < fractionDigits ? fraction[i] : '0';
+    out.append(text, static_cast<std::size_t>(t - text));
+    return true;
+}
+
+class StationWriter {
+public:
+    StationWriter(const VerticalCurve& curve, Format format, Output& out)
+        : curve_(curve), format_(format), out_(out), separator_(ProgramFormatSettings().DecimalSeparator) {
+        // The CSV rows are written here directly; a comma as separator needs
+        // the quoting of the general path.
+        fastCsv_ = format == Format::Csv && separator_ != u',' && separator_ != u'"';
+        AppendText(backGrade_, RealToText(curve.g1));
+        AppendText(forwardGrade_, RealToText(curve.g2));
+    }
+
+    // One line's text, without its line break. False when it is no number.
+    bool Line(std::string_view line) {
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        // Widened in one pass; a byte beyond ASCII sends the line through the converter.
+        text_.resize(line.size());
+        unsigned char high = 0;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const unsigned char c = static_cast<unsigned char>(line[i]);
+            high |= c;
+            text_[i] = c;
+        }
+        const bool ascii = high < 0x80;
+        if (!ascii) text_ = Utf8ToText(line);
+        Real station;
+        if (!TryTextToReal(text_, station)) return false;
+        const ProfilePoint p = ElevationAt(curve_, station);
+        if (!fastCsv_) {
+            WritePoint(out_, format_, PointColumns::Station, p, first_);
+            first_ = false;
+            return true;
+        }
+        std::string& b = out_.Buffer();
+        if (!ascii || !FixedTextAsTyped(line, separator_, b)) AppendFixed(b, p.station);
+        b += ',';
+        AppendFixed(b, p.elevation);
+        b += ',';
+        // The tangents' grades are the same for every station on them.
+        if (p.part == ProfilePart::BackTangent) b += backGrade_;
+        else if (p.part == ProfilePart::ForwardTangent) b += forwardGrade_;
+        else AppendGeneral(b, p.grade);
+        b += p.part == ProfilePart::BackTangent ? ",back\n" : p.part == ProfilePart::Curve ? ",curve\n" : ",forward\n";
+        out_.RecordDone();
+        return true;
+    }
+
+private:
+    const VerticalCurve& curve_;
+    Format format_;
+    Output& out_;
+    char16_t separator_;
+    bool fastCsv_ = false;
+    std::string backGrade_, forwardGrade_;
+    Text text_;
+    bool first_ = true;
+};
+
+void ReportLine(std::size_t number, std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::fprintf(stderr, "vcurve: line %zu of standard input is not a station: '%.*s'\n", number,
+                 static_cast<int>(line.size()), line.data());
+}
+
+}  // namespace
+
+std::size_t StreamStations(const VerticalCurve& curve, const std::vector<std::string>& sources, std::FILE* input,
+                           Format format, Output& out) {
+    StationWriter writer(curve, format, out);
+    std::size_t failed = 0;
+    for (const std::string& source : sources) {
+        if (source != "-") {
+            writer.Line(source);  // checked before anything was written
+            continue;
+        }
+        std::size_t lineNumber = 0;
+        std::string pending;  // a line cut by the end of a block
+        std::vector<char> block(1 << 16);
+        for (;;) {
+            const std::size_t got = std::fread(block.data(), 1, block.size(), input);
+            if (got == 0) break;
+            std::string_view chunk(block.data(), got);
+            while (!chunk.empty()) {
+                const std::size_t end = chunk.find('\n');
+                if (end == std::string_view::npos) {
+                    pending.append(chunk);
+                    break;
+                }
+                std::string_view line = chunk.substr(0, end);
+                if (!pending.empty()) {
+                    pending.append(line);
+                    line = pending;
+                }
+                ++lineNumber;
+                if (!writer.Line(line)) {
+                    ++failed;
+                    ReportLine(lineNumber, line);
+                }
+                pending.clear();
+                chunk.remove_prefix(end + 1);
+            }
+        }
+        if (!pending.empty()) {  // a last line without a line break
+            ++lineNumber;
+            if (!writer.Line(pending)) {
+                ++failed;
+                ReportLine(lineNumber, pending);
+            }
+        }
+    }
+    return failed;
+}
+
+}  // namespace quindara::cli

@@ -1,0 +1,157 @@
+// vcurve without a query: the window's calculation on the form model, and
+// its result written as a table, the point table as CSV, or the whole form
+// after Process as JSON.
+#include "window_report.h"
+
+#include <cstdio>
+#include <iostream>
+
+#include "curve_fields.h"
+#include "form_model.h"
+#include "main_form_commands.h"
+#include "number_text.h"
+#include "output.h"
+#include "utf8.h"
+
+namespace quindara::cli {
+
+namespace {
+
+std::string Utf8(const Text& text) { return TextToUtf8(text); }
+
+const char* Bool(bool b) { return b ? "true" : "false"; }
+
+void WriteJson(MainFormModel& m, bool accepted) {
+    std::string out = "{\"accepted\":";
+    out += Bool(accepted);
+    out += ",\"beeps\":" + std::to_string(m.Sound.Beeps().size());
+    out += ",\"edits\":[";
+    for (int i = 1; i <= 10; ++i) {
+        EditControl& e = m.Edit(i);
+        if (i > 1) out += ",";
+        out += "{\"text\":" + JsonString(e.GetText()) + ",\"bold\":" +
+               Bool((e.GetFontStyle() & fsBold) != 0) + ",\"readOnly\":" + Bool(e.GetReadOnly()) + "}";
+    }
+    out += "],\"labels\":{";
+    const std::pair<const char*, ModelLabel*> labels[] = {
+        {"Label4", &m.Label4}, {"Label5", &m.Label5}, {"Label6", &m.Label6}, {"Label7", &m.Label7}};
+    bool first = true;
+    for (const auto& [name, label] : labels) {
+        if (!first) out += ",";
+        first = false;
+        out += std::string("\"") + name + "\":{\"caption\":" + JsonString(label->GetCaption()) +
+               ",\"visible\":" + Bool(label->GetVisible()) + "}";
+    }
+    out += "},\"combos\":[";
+    const ModelComboBox* combos[] = {&m.ComboBox1, &m.ComboBox2, &m.ComboBox3};
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) out += ",";
+        out += "{\"itemIndex\":" + std::to_string(combos[i]->GetItemIndex()) +
+               ",\"visible\":" + Bool(combos[i]->GetVisible()) + "}";
+    }
+    out += "],\"button1Enabled\":";
+    out += Bool(m.Button1.GetEnabled());
+    out += ",\"grid\":[";
+    const CellStore& grid = m.StringGrid1.Store();
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        out += r > 0 ? ",[" : "[";
+        for (int c = 0; c < 5; ++c) {
+            if (c > 0) out += ",";
+            out += JsonString(grid.Cell(c, r));
+        }
+        out += "]";
+    }
+    out += "]}\n";
+    std::fwrite(out.data(), 1, out.size(), stdout);
+}
+
+void WriteCsv(MainFormModel& m) {
+    std::string out = "number,station,X,H,description\n";
+    const CellStore& grid = m.StringGrid1.Store();
+    for (int r = 1; r < grid.RowCount(); ++r) {
+        for (int c = 0; c < 5; ++c) {
+            if (c > 0) out += ",";
+            out += CsvField(grid.Cell(c, r));
+        }
+        out += "\n";
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+}
+
+void WriteTable(MainFormModel& m) {
+    std::string out;
+    const bool countMode = m.ComboBox1.GetItemIndex() == 0;
+    out += countMode ? "Segment length: " : "Segments: ";
+    out += Utf8(m.Edit7.GetText()) + "\n\n";
+    out += Pad("Point", 6) + Pad("Station", 24) + Pad("X", 24) + Pad("H", 24) + "  Description\n";
+    const CellStore& grid = m.StringGrid1.Store();
+    for (int r = 1; r < grid.RowCount(); ++r) {
+        out += Pad(Utf8(grid.Cell(0, r)), 6) + Pad(Utf8(grid.Cell(1, r)), 24) +
+               Pad(Utf8(grid.Cell(2, r)), 24) + Pad(Utf8(grid.Cell(3, r)), 24);
+        if (r == 1) out += "  start of curve";
+        else if (r == grid.RowCount() - 1) out += "  end of curve";
+        out += "\n";
+    }
+    out += "\n";
+    if (m.Edit8.GetText().empty()) {
+        out += "Extreme point: none strictly inside the curve\n";
+    } else {
+        out += "Extreme point: Xm = " + Utf8(m.Edit8.GetText()) + ", Lm = " + Utf8(m.Edit9.GetText()) +
+               ", Hm = " + Utf8(m.Edit10.GetText()) + "\n";
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+}
+
+// Which field Process stopped at, in words, and why: the first field that
+// is not bold is the rejected one.
+std::string RejectionMessage(MainFormModel& m, const Options& o) {
+    const std::string* inputs[] = {&o.g1, &o.g2, &o.length, &o.elevation, &o.station, &o.segmentation};
+    for (int i = 1; i <= 6; ++i) {
+        if (m.Edit(i).GetFontStyle() & fsBold) continue;
+        const std::string& input = *inputs[i - 1];
+        const std::string shown = "'" + input + "'";
+        Real value;
+        std::int32_t count;
+        const bool isReal = TryTextToReal(Utf8ToText(input), value);
+        if (i <= 5) return CurveFieldRejection(i, input);
+        if (o.mode == 0) {
+            const std::string name = "the number of segments (--count)";
+            if (!TryTextToInteger(Utf8ToText(input), count)) return name + " is not a whole number: " + shown;
+            return name + " must lie between 1 and " + std::to_string(kMaxSegments) + ", not " + shown;
+        }
+        const std::string name = "the segment length (--every)";
+        if (input.empty()) return name + " is missing (give --every or --count)";
+        if (!isReal) return name + " is not a number: " + shown;
+        if (!(value > 0)) return name + " must be greater than 0, not " + shown;
+        return name + " " + shown + " gives no segment count between 1 and " +
+               std::to_string(kMaxSegments) + " for this curve length";
+    }
+    return "a field was rejected";
+}
+
+}  // namespace
+
+int RunWindow(const Options& o) {
+    MainFormModel model;
+    model.Edit1.SetText(Utf8ToText(o.g1));
+    model.Edit2.SetText(Utf8ToText(o.g2));
+    model.Edit3.SetText(Utf8ToText(o.length));
+    model.Edit4.SetText(Utf8ToText(o.elevation));
+    model.Edit5.SetText(Utf8ToText(o.station));
+    model.Edit6.SetText(Utf8ToText(o.segmentation));
+    model.ComboBox3.SetItemIndex(o.elevationAt);
+    model.ComboBox2.SetItemIndex(o.stationAt);
+    model.ComboBox1.SetItemIndex(o.mode);
+    MainFormControls form = model.Controls();
+    SwitchMode(form);  // as picking the mode in the window does
+    Process(form);
+    const bool accepted = !model.Button1.GetEnabled();
+
+    if (o.format == "json") WriteJson(model, accepted);
+    else if (!accepted) std::cerr << "vcurve: " << RejectionMessage(model, o) << "\n";
+    else if (o.format == "csv") WriteCsv(model);
+    else WriteTable(model);
+    return accepted ? 0 : 1;
+}
+
+}  // namespace quindara::cli

@@ -1,0 +1,172 @@
+// The queries on one curve.
+//
+// Stake-out list:
+// Step 1: check the interval and bound the number of round stations by the
+//         curve's length over the interval before stepping through them.
+// Step 2: find the first and the last whole multiple k T strictly inside
+//         (start, end), correcting the estimates floor(start / T) + 1 and
+//         ceil(end / T) - 1 against the products actually computed.
+// Step 3: merge them with the start, the extreme point and the end, in
+//         station order; a round station written like one of the named
+//         points gives way to it.
+//
+// Elevation sought:
+// Step 1: the joints (start, extreme point, end) by equality.
+// Step 2: each stretch on which the profile is monotonic (back tangent,
+//         curve up to the extreme point, curve after it, forward tangent)
+//         holds the elevation at most once, and only when the elevation lies
+//         strictly between the stretch's end values; the root is taken by
+//         the quadratic formula in the form that avoids cancellation and
+//         kept inside its stretch.
+#include "curve_queries.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "number_text.h"
+
+namespace quindara {
+
+namespace {
+
+ProfilePoint OnCurve(const VerticalCurve& c, Real x) {
+    return {c.startStation + x, x, c.ElevationOnCurve(x), c.GradeOnCurve(x), ProfilePart::Curve,
+            PointRole::None};
+}
+
+// A round station is left out when it would read like a named point. Values
+// a unit apart or more never share a text at stations of ordinary size.
+bool SharesText(Real station, const ProfilePoint& named) {
+    if (!(std::fabs(station - named.station) < 1)) return false;
+    return RealToFixedText(station) == RealToFixedText(named.station);
+}
+
+// The root of a x^2 + g1 x + (H0 - H) = 0 that lies in [lo, hi], or the end
+// of it nearest to a root pushed just outside by rounding.
+Real RootWithin(const VerticalCurve& c, Real elevation, Real lo, Real hi) {
+    const Real constant = c.startElevation - elevation;
+    Real x;
+    if (c.a == 0) {
+        x = -constant / c.g1;
+    } else {
+        Real discriminant = c.g1 * c.g1 - 4 * c.a * constant;
+        if (discriminant < 0) discriminant = 0;  // only rounding brings it below 0 here
+        const Real q = -(c.g1 + std::copysign(std::sqrt(discriminant), c.g1)) / 2;
+        const Real r1 = q / c.a;
+        const Real r2 = q != 0 ? constant / q : r1;
+        auto distance = [lo, hi](Real r) { return r < lo ? lo - r : r > hi ? r - hi : Real(0); };
+        x = distance(r1) <= distance(r2) ? r1 : r2;
+    }
+    if (x < lo) x = lo;
+    if (x > hi) x = hi;
+    return x;
+}
+
+bool StrictlyBetween(Real v, Real p, Real q) { return (p < v && v < q) || (q < v && v < p); }
+
+}  // namespace
+
+StakeStatus StakeEvery(const VerticalCurve& c, Real interval, std::vector<ProfilePoint>& points) {
+    points.clear();
+    if (!(interval > 0) || !std::isfinite(interval)) return StakeStatus::IntervalNotPositive;
+
+    // Step 1. The negated test also catches an infinite or NaN quotient.
+    const Real lo = c.startStation, hi = c.endStation;
+    if (!((hi - lo) / interval <= static_cast<Real>(kMaxStakePoints))) return StakeStatus::TooManyPoints;
+    const Real qLo = lo / interval, qHi = hi / interval;
+    // Beyond 2^62 consecutive multiples could round to the same station.
+    constexpr Real kLargestMultiple = 0x1p62L;
+    if (!(std::fabs(qLo) < kLargestMultiple && std::fabs(qHi) < kLargestMultiple))
+        return StakeStatus::IntervalTooFine;
+
+    // Step 2.
+    Real first = std::floor(qLo) + 1;
+    while ((first - 1) * interval > lo) first -= 1;
+    while (first * interval <= lo) first += 1;
+    Real last = std::ceil(qHi) - 1;
+    while ((last + 1) * interval < hi) last += 1;
+    while (last * interval >= hi) last -= 1;
+    const Real multiples = last >= first ? last - first + 1 : 0;
+    if (multiples + 2 > static_cast<Real>(kMaxStakePoints) + 1) return StakeStatus::TooManyPoints;
+
+    // Step 3.
+    const ProfilePoint start = StartPoint(c), end = EndPoint(c), extreme = ExtremePoint(c);
+    points.reserve(static_cast<std::size_t>(multiples) + 3);
+    points.push_back(start);
+    bool extremePending = c.extremeInside;
+    for (Real k = first; k <= last; k += 1) {
+        const Real station = k * interval;
+        if (extremePending && extreme.station <= station) {
+            points.push_back(extreme);
+            extremePending = false;
+        }
+        if (SharesText(station, start) || SharesText(station, end) ||
+            (c.extremeInside && SharesText(station, extreme)))
+            continue;
+        const Real x = station - c.startStation;
+        points.push_back({station, x, c.ElevationOnCurve(x), c.GradeOnCurve(x), ProfilePart::Curve,
+                          PointRole::None});
+    }
+    if (extremePending) points.push_back(extreme);
+    points.push_back(end);
+    if (points.size() > kMaxStakePoints) {
+        points.clear();
+        return StakeStatus::TooManyPoints;
+    }
+    return StakeStatus::Ok;
+}
+
+ElevationCrossings FindElevation(const VerticalCurve& c, Real h) {
+    ElevationCrossings found;
+    std::vector<ProfilePoint>& out = found.points;
+    const Real h0 = c.startElevation, h1 = c.endElevation;
+
+    // Back tangent, every station before the start.
+    if (c.g1 != 0) {
+        const Real x = (h - h0) / c.g1;
+        if (x < 0) out.push_back({c.startStation + x, x, h, c.g1, ProfilePart::BackTangent, PointRole::None});
+    } else if (h == h0) {
+        found.levelBefore = true;
+    }
+
+    if (h == h0) out.push_back(StartPoint(c));
+    if (c.g1 == 0 && c.g2 == 0 && h == h0) found.levelCurve = true;
+
+    // The curve between its ends.
+    const ProfilePoint extreme = ExtremePoint(c);
+    if (c.extremeInside) {
+        // The inputs' own rounding reaches the extreme elevation at a few
+        // units in the last place of the elevations and heights involved.
+        const Real tolerance = 16 * LDBL_EPSILON *
+                               (std::fabs(c.vertexElevation) + std::fabs(c.g1 * c.L) +
+                                std::fabs(c.g2 * c.L) + std::fabs(h));
+        if (std::fabs(h - c.extremeElevation) <= tolerance) {
+            out.push_back(extreme);
+        } else {
+            if (StrictlyBetween(h, h0, c.extremeElevation))
+                out.push_back(OnCurve(c, RootWithin(c, h, 0, c.extremeX)));
+            if (StrictlyBetween(h, c.extremeElevation, h1))
+                out.push_back(OnCurve(c, RootWithin(c, h, c.extremeX, c.L)));
+        }
+    } else if (StrictlyBetween(h, h0, h1)) {
+        out.push_back(OnCurve(c, RootWithin(c, h, 0, c.L)));
+    }
+    // A point found on the curve is reported at the elevation sought.
+    for (ProfilePoint& p : out)
+        if (p.part == ProfilePart::Curve && p.role == PointRole::None) p.elevation = h;
+
+    if (h == h1) out.push_back(EndPoint(c));
+
+    // Forward tangent, every station after the end.
+    if (c.g2 != 0) {
+        const Real beyond = (h - h1) / c.g2;
+        if (beyond > 0)
+            out.push_back({c.endStation + beyond, c.L + beyond, h, c.g2, ProfilePart::ForwardTangent,
+                           PointRole::None});
+    } else if (h == h1) {
+        found.levelAfter = true;
+    }
+    return found;
+}
+
+}  // namespace quindara

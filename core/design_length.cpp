@@ -1,0 +1,115 @@
+// Design lengths.
+//
+// Through a point: with d = S - Lv the point's distance from the vertex, and
+// y = E - Hv - g1 d and z = E - Hv - g2 d its heights above the two grade
+// lines, the curve of length L passes through it when
+//     (g2 - g1) (d + L/2)^2 = 2 L y,
+// that is (A/4) L^2 + (A d - 2 y) L + A d^2 = 0 with A = g2 - g1. Its
+// discriminant is 4 y z, so there are roots only when y and z share a sign,
+// and that sign must be A's (a sag lies above both grade lines, a crest below
+// both). The roots are then L = 2 (sqrt|y| +- sqrt|z|)^2 / |A|, written so to
+// avoid cancellation. Each root is checked: the
+// point must lie strictly inside the curve, |d| < L / 2.
+//
+// Sight distance (the standard parabola formulas, A in percent):
+//   crest, D <= L: L = A D^2 / (200 (sqrt h1 + sqrt h2)^2)
+//   crest, D >  L: L = 2 D - 200 (sqrt h1 + sqrt h2)^2 / A
+//   sag,   D <= L: L = A D^2 / (200 (h + D tan b))
+//   sag,   D >  L: L = 2 D - 200 (h + D tan b) / A
+#include "design_length.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quindara {
+
+namespace {
+
+constexpr Real kPi = 3.141592653589793238462643383279502884L;
+
+bool PositiveFinite(Real v) { return v > 0 && std::isfinite(v); }
+bool NonNegativeFinite(Real v) { return v >= 0 && std::isfinite(v); }
+
+}  // namespace
+
+bool LengthFromK(Real g1, Real g2, Real K, Real& length) {
+    const Real A = GradeDifferencePercent(g1, g2);
+    if (A == 0 || !PositiveFinite(K)) return false;
+    const Real L = K * std::fabs(A);
+    if (!PositiveFinite(L)) return false;
+    length = L;
+    return true;
+}
+
+ThroughLengths LengthsThrough(Real g1, Real g2, Real vertexStation, Real vertexElevation, Real station,
+                              Real elevation) {
+    ThroughLengths r;
+    const Real change = g2 - g1;
+    if (change == 0) {
+        r.outcome = ThroughOutcome::EqualGrades;
+        return r;
+    }
+    const Real d = station - vertexStation;
+    const Real rise = elevation - vertexElevation;
+    const Real y = rise - g1 * d;  // above the back grade line
+    const Real z = rise - g2 * d;  // above the forward grade line
+    if (y == 0 && z == 0) {
+        r.outcome = ThroughOutcome::AtVertex;
+        return r;
+    }
+    if (y == 0) {
+        r.outcome = ThroughOutcome::OnBackGradeLine;
+        return r;
+    }
+    if (z == 0) {
+        r.outcome = ThroughOutcome::OnForwardGradeLine;
+        return r;
+    }
+    const bool sag = change > 0;
+    if ((y > 0) != sag || (z > 0) != sag) {
+        r.outcome = ThroughOutcome::WrongSide;
+        return r;
+    }
+    const Real u = std::sqrt(std::fabs(y)), v = std::sqrt(std::fabs(z));
+    const Real scale = 2 / std::fabs(change);
+    for (Real root : {scale * ((u - v) * (u - v)), scale * ((u + v) * (u + v))}) {
+        if (PositiveFinite(root) && std::fabs(d) < root / 2 &&
+            std::find(r.lengths.begin(), r.lengths.end(), root) == r.lengths.end())
+            r.lengths.push_back(root);
+    }
+    if (r.lengths.empty()) r.outcome = ThroughOutcome::NotInside;
+    return r;
+}
+
+bool LengthForSightDistance(Real g1, Real g2, Real D, const SightHeights& h, SightLength& result) {
+    const Real A = std::fabs(GradeDifferencePercent(g1, g2));
+    if (A == 0 || !PositiveFinite(D)) return false;
+    Real shortFormula, longFormula;
+    if (g2 < g1) {
+        if (!PositiveFinite(h.eyeHeight) || !NonNegativeFinite(h.objectHeight)) return false;
+        const Real root = std::sqrt(h.eyeHeight) + std::sqrt(h.objectHeight);
+        const Real c = 200 * (root * root);
+        shortFormula = A * (D * D) / c;
+        longFormula = 2 * D - c / A;
+        result.kind = CurveKind::Crest;
+    } else {
+        if (!NonNegativeFinite(h.headlightHeight) || !(h.beamAngleDegrees >= 0 && h.beamAngleDegrees < 90))
+            return false;
+        const Real c = 200 * (h.headlightHeight + D * std::tan(h.beamAngleDegrees * kPi / 180));
+        if (!(c > 0)) return false;  // no headlight height and a level beam light nothing ahead
+        shortFormula = A * (D * D) / c;
+        longFormula = 2 * D - c / A;
+        result.kind = CurveKind::Sag;
+    }
+    if (!std::isfinite(shortFormula)) return false;
+    if (shortFormula >= D) {
+        result.length = shortFormula;
+        result.sightWithinCurve = true;
+    } else {
+        result.length = longFormula > 0 ? longFormula : 0;
+        result.sightWithinCurve = false;
+    }
+    return true;
+}
+
+}  // namespace quindara

@@ -1,0 +1,129 @@
+// Design lengths: from K, through a point, from a sight distance. Expected
+// values come from the closed forms worked by hand and from the published
+// examples in published_example_tests.cpp.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "design_length.h"
+#include "number_text.h"
+#include "test_support.h"
+
+using namespace quindara;
+using namespace quindara::testing;
+
+namespace {
+
+Real R(const char* text) {
+    Real v;
+    EXPECT_TRUE(TryTextToReal(T(text), v)) << text;
+    return v;
+}
+std::string G(Real v) { return Show(RealToText(v)); }
+
+TEST(LengthFromK, LengthIsKTimesTheGradeDifference) {
+    struct Case {
+        const char *g1, *g2, *K;
+        bool ok;
+        const char* length;
+    };
+    const Case cases[] = {
+        {"0.02", "-0.03", "20", true, "100"},   // A = -5 %
+        {"-0.01", "0.022", "25", true, "80"},   // A = 3.2 %
+        {"0.01", "0.01", "20", false, ""},      // no curve
+        {"0.02", "-0.03", "0", false, ""},
+        {"0.02", "-0.03", "-5", false, ""},
+    };
+    for (const Case& c : cases) {
+        Real L = -1;
+        EXPECT_EQ(LengthFromK(R(c.g1), R(c.g2), R(c.K), L), c.ok) << c.K;
+        if (c.ok) EXPECT_EQ(G(L), c.length) << c.g1 << " " << c.g2 << " K " << c.K;
+    }
+}
+
+TEST(LengthsThrough, OneValidLengthOrAReason) {
+    struct Case {
+        const char *g1, *g2, *S, *E;
+        ThroughOutcome outcome;
+        const char* length;  // general text of the one valid length
+    };
+    const Case cases[] = {
+        // At the vertex's station: the middle ordinate e = A L / 8, so L = 8 e / |A|.
+        {"0.02", "-0.03", "1000", "99.375", ThroughOutcome::Found, "100"},
+        {"-0.02", "0.03", "1000", "100.625", ThroughOutcome::Found, "100"},
+        // 25 before the vertex on the crest of L = 100: H = 99.344 (exactly 99.34375).
+        {"0.02", "-0.03", "975", "99.34375", ThroughOutcome::Found, "100"},
+        {"0.02", "0.02", "975", "99", ThroughOutcome::EqualGrades, ""},
+        {"0.02", "-0.03", "1000", "100", ThroughOutcome::AtVertex, ""},
+        {"0.02", "-0.03", "975", "99.5", ThroughOutcome::OnBackGradeLine, ""},
+        {"0.02", "-0.03", "1025", "99.25", ThroughOutcome::OnForwardGradeLine, ""},
+        // Above the vertex on a crest, below it on a sag.
+        {"0.02", "-0.03", "1000", "100.1", ThroughOutcome::WrongSide, ""},
+        {"-0.02", "0.03", "1000", "99.9", ThroughOutcome::WrongSide, ""},
+        // Below the back grade line but above the forward one.
+        {"0.02", "-0.03", "1050", "99", ThroughOutcome::WrongSide, ""},
+    };
+    for (const Case& c : cases) {
+        const ThroughLengths r = LengthsThrough(R(c.g1), R(c.g2), 1000, 100, R(c.S), R(c.E));
+        const std::string what = std::string(c.g1) + " " + c.g2 + " through " + c.S + ", " + c.E;
+        EXPECT_EQ(r.outcome, c.outcome) << what;
+        if (c.outcome == ThroughOutcome::Found) {
+            ASSERT_EQ(r.lengths.size(), 1u) << what;
+            EXPECT_EQ(G(r.lengths[0]), c.length) << what;
+        } else {
+            EXPECT_TRUE(r.lengths.empty()) << what;
+        }
+    }
+}
+
+TEST(LengthForSightDistance, BothCasesOfCrestAndSag) {
+    struct Case {
+        const char *g1, *g2, *D;
+        CurveKind kind;
+        bool within;
+        Real expected;  // from the formulas worked by hand
+    };
+    const Real crestC = 200 * std::pow(std::sqrt(1.08L) + std::sqrt(0.6L), 2);  // 658.01...
+    const Real tan1 = std::tan(3.141592653589793238462643383279502884L / 180);
+    const Case cases[] = {
+        // Crest, A = 6 %: 6 x 185^2 / 658.01 = 312.1 >= 185.
+        {"0.03", "-0.03", "185", CurveKind::Crest, true, 6 * 185.0L * 185 / crestC},
+        // Crest, A = 3 %: the first formula gives 156 < 185, so 2 D - 658.01 / 3.
+        {"0.03", "0", "185", CurveKind::Crest, false, 370 - crestC / 3},
+        // Crest, A = 1 %: the second formula is negative; no curve needed.
+        {"0.005", "-0.005", "185", CurveKind::Crest, false, 0},
+        // Sag, A = 5 %: 5 x 185^2 / (200 (0.6 + 185 tan 1)).
+        {"-0.025", "0.025", "185", CurveKind::Sag, true, 5 * 185.0L * 185 / (200 * (0.6L + 185 * tan1))},
+        // Sag, A = 4 %: the first formula gives 178.7 < 185, so 2 D - 200 (0.6 + 185 tan 1) / 4.
+        {"-0.02", "0.02", "185", CurveKind::Sag, false, 370 - 200 * (0.6L + 185 * tan1) / 4},
+    };
+    for (const Case& c : cases) {
+        SightLength r;
+        ASSERT_TRUE(LengthForSightDistance(R(c.g1), R(c.g2), R(c.D), SightHeights{}, r)) << c.g1;
+        EXPECT_EQ(r.kind, c.kind) << c.g1 << " " << c.g2;
+        EXPECT_EQ(r.sightWithinCurve, c.within) << c.g1 << " " << c.g2;
+        EXPECT_NEAR(static_cast<double>(r.length), static_cast<double>(c.expected), 1e-9) << c.g1 << " " << c.g2;
+    }
+}
+
+TEST(LengthForSightDistance, Rejections) {
+    struct Case {
+        const char *g1, *g2, *D;
+        SightHeights heights;
+    };
+    const Case cases[] = {
+        {"0.01", "0.01", "185", {}},                      // no curve
+        {"0.03", "-0.03", "0", {}},                       // no distance
+        {"0.03", "-0.03", "-5", {}},
+        {"0.03", "-0.03", "185", {0, 0.6L, 0.6L, 1}},     // no eye height over a crest
+        {"-0.03", "0.03", "185", {1.08L, 0.6L, 0.6L, 90}},  // a vertical beam
+        {"-0.03", "0.03", "185", {1.08L, 0.6L, -1, 1}},
+    };
+    for (const Case& c : cases) {
+        SightLength r;
+        EXPECT_FALSE(LengthForSightDistance(R(c.g1), R(c.g2), R(c.D), c.heights, r)) << c.g1 << " " << c.D;
+    }
+}
+
+}  // namespace
