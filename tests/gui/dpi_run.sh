@@ -28,7 +28,7 @@ run_all() {
     wineserver -k || true
     wineserver -w || true
     echo "== start-up at $ppi pixels per inch"
-    filter='StartUpScaling.*'
+    filter='StartUpScaling.*:DpiRoundTrip.*'
     # The messages' own sequence runs once, from 96.
     [[ $ppi == 96 ]] && filter='*'
     QUINDARA_EXPECTED_PPI=$ppi "$wine64" "$exe" --gtest_filter="$filter" || status=1
