@@ -46,15 +46,13 @@ bool Control::HasFocus() const {
 }
 
 // Windows leaves the focus with nobody (a disabled control) or with the
-// parent (a hidden one); either way typed keys would go nowhere. Only the
-// active form's focus is moved: an inactive form finds its next tab stop
-// itself when it is activated again.
+// parent (a hidden one); either way typed keys would go nowhere. Only a
+// control of the active window can hold the focus, so an inactive form is
+// never touched here (focusing a control would activate it); it finds its
+// next tab stop itself when it is activated again.
 void Control::PassFocusOn() {
-    HWND parent = GetParent(hwnd_);
-    HWND form = GetAncestor(hwnd_, GA_ROOT);
-    if (GetActiveWindow() != form) return;
-    HWND next = GetNextDlgTabItem(parent, hwnd_, FALSE);
-    ::SetFocus(next && next != hwnd_ ? next : form);
+    HWND next = GetNextDlgTabItem(GetParent(hwnd_), hwnd_, FALSE);
+    ::SetFocus(next && next != hwnd_ ? next : GetAncestor(hwnd_, GA_ROOT));
 }
 
 void Control::SetEnabled(bool enabled) {
