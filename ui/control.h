@@ -43,7 +43,9 @@ public:
     // several controls repaints once.
     void SetVisible(bool visible);
     bool GetEnabled() const { return IsWindowEnabled(hwnd_) != FALSE; }
-    void SetEnabled(bool enabled) { EnableWindow(hwnd_, enabled); }
+    // A control that loses the keyboard focus by being disabled or hidden
+    // hands it to the next tab stop, so that keys still reach the form.
+    void SetEnabled(bool enabled);
     bool GetTabStop() const { return (GetWindowLongW(hwnd_, GWL_STYLE) & WS_TABSTOP) != 0; }
     void SetTabStop(bool tabStop);
     // Position in the form's tab order; the form arranges the z-order by it.
@@ -63,10 +65,15 @@ public:
 
     // Follows the anchors when the parent's client area changes size.
     virtual void ParentResized(int clientWidth, int clientHeight);
-    // Records the distances to the parent's right and bottom edges, which
-    // the anchors keep.
+    // Records the distances to the right and bottom edges of a client area
+    // of the given size, which the anchors keep. The form gives its design
+    // size once the control has its design place; a place set later is
+    // measured against the parent's client area as it is then.
+    void RememberMargins(int clientWidth, int clientHeight);
     void RememberMargins();
     // Multiplies place and size by m/d and the font size, if its own, too.
+    // The anchors' margins are kept at the design scale and multiplied
+    // afresh from it, so that rounding never builds up over many scalings.
     virtual void ScaleBy(int m, int d, bool scaleFont);
 
 protected:
@@ -85,7 +92,14 @@ private:
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     int tabOrder_ = -1;
     Anchors anchors_ = akLeft | akTop;
+    // Margins at the design scale, and the scale the place now has against
+    // the design (a reduced fraction).
     int rightMargin_ = 0, bottomMargin_ = 0;
+    long long scaleNum_ = 1, scaleDen_ = 1;
+    bool scaling_ = false;
+
+    bool HasFocus() const;
+    void PassFocusOn();
 };
 
 }  // namespace quindara::ui

@@ -83,7 +83,10 @@ void Form::Create(HWND owner, bool appWindow) {
         if (key != L"Menu" && !IsEvent(key)) ApplyFormProperty(key, value);
     for (size_t i = 1; i < objects.size(); ++i) BuildComponent(objects[i], kFirstAutomaticId + static_cast<int>(i));
 
-    int designWidth = ClientWidth(), designHeight = ClientHeight();
+    if (designClientWidth_ < 0) {
+        designClientWidth_ = ClientWidth();
+        designClientHeight_ = ClientHeight();
+    }
     for (const auto& [key, value] : form.properties) {
         if (key == L"Menu") {
             menu_ = dynamic_cast<MainMenu*>(&Published(value, L"menu"));
@@ -96,9 +99,11 @@ void Form::Create(HWND owner, bool appWindow) {
         }
     }
     // The menu bar took its height from the client area; the design's client size stands.
-    SetClientSize(designWidth, designHeight);
+    SetClientSize(designClientWidth_, designClientHeight_);
     suspendLayout_ = false;
-    for (Control* c : controls_) c->RememberMargins();
+    // Windows may have made the client area larger than designed (to keep
+    // the minimum size); the anchors keep the design's margins all the same.
+    for (Control* c : controls_) c->RememberMargins(designClientWidth_, designClientHeight_);
     Layout();
     ArrangeTabOrder();
 
@@ -115,6 +120,8 @@ void Form::ApplyFormProperty(const std::wstring& key, const std::wstring& value)
     if (key == L"ClientSize") {
         std::vector<int> size = ParseIntList(value);
         if (size.size() != 2) throw DesignError(L"ClientSize needs width, height: " + value);
+        designClientWidth_ = size[0];
+        designClientHeight_ = size[1];
         SetClientSize(size[0], size[1]);
     } else if (key == L"MinSize") {
         std::vector<int> size = ParseIntList(value);
@@ -310,6 +317,38 @@ void Form::Layout() {
     for (Control* c : controls_) c->ParentResized(width, height);
 }
 
+void Form::RememberFocus() {
+    HWND focus = GetFocus();
+    if (focus && IsChild(hwnd_, focus)) focused_ = focus;
+}
+
+bool Form::CanTakeFocus(HWND control) const {
+    if (!control || !IsWindow(control) || !IsChild(hwnd_, control)) return false;
+    for (HWND w = control; w && w != hwnd_; w = GetParent(w))
+        if (!IsWindowVisible(w) || !IsWindowEnabled(w)) return false;
+    return true;
+}
+
+// The control that had the focus when the form was left, else the next tab
+// stop after it (it may have been hidden or disabled meanwhile), else the
+// first tab stop, as a dialog's first field takes the focus when it opens.
+bool Form::RestoreFocus(HWND lost) {
+    // A control of ours that just lost the focus to the form goes first.
+    HWND wanted = lost && IsWindow(lost) && IsChild(hwnd_, lost) ? lost : focused_;
+    HWND target = nullptr;
+    if (CanTakeFocus(wanted)) {
+        target = wanted;
+    } else if (wanted && IsWindow(wanted) && IsChild(hwnd_, wanted)) {
+        target = GetNextDlgTabItem(hwnd_, wanted, FALSE);
+        if (target == wanted) target = nullptr;
+    }
+    if (!CanTakeFocus(target)) target = GetNextDlgTabItem(hwnd_, nullptr, FALSE);
+    if (!CanTakeFocus(target)) return false;
+    focused_ = target;
+    SetFocus(target);
+    return true;
+}
+
 void Form::Paint() {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd_, &ps);
@@ -362,6 +401,38 @@ LRESULT Form::HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
         if (wParam != SIZE_MINIMIZED) Layout();
         return 0;
+    case WM_WINDOWPOSCHANGED: {
+        const auto* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
+        const bool resizedUnpainted = !(pos->flags & SWP_NOSIZE) && (pos->flags & SWP_NOREDRAW);
+        const LRESULT result = DefWindowProcW(hwnd, msg, wParam, lParam);
+        // Resized without a redraw (as a density change does): the frame
+        // and every control are painted whole with the next paint cycle, so
+        // no pixels of the old size are left on screen.
+        if (resizedUnpainted)
+            RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        return result;
+    }
+    case WM_ACTIVATE:
+        // Left: remember where the keys went. Back: send them there again.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            RememberFocus();
+        } else if (!HIWORD(wParam) && RestoreFocus(nullptr)) {
+            return 0;
+        }
+        break;
+    case WM_SETFOCUS:
+        // The form itself takes no keys; a control of it does.
+        if (RestoreFocus(reinterpret_cast<HWND>(wParam))) return 0;
+        break;
+    case DM_GETDEFID: {
+        // The dialog keys' Enter presses the push button that has the focus;
+        // elsewhere it presses nothing, since the form has no default button.
+        HWND focus = GetFocus();
+        if (focus && IsChild(hwnd, focus) &&
+            (SendMessageW(focus, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))
+            return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
+        return 0;
+    }
     case WM_GETMINMAXINFO: {
         auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
         if (minWidth_ > 0) info->ptMinTrackSize.x = minWidth_;

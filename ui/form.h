@@ -4,7 +4,10 @@
 // design lists, applies the design's properties, binds the events and then
 // runs OnCreate. The form hands WM_COMMAND and WM_CTLCOLOR* back to the
 // control they concern and keeps anchored controls and the status bar in
-// place when it is resized.
+// place when it is resized. Like a dialog, it keeps the keyboard focus in
+// one of its controls: the first tab stop when it first shows, the one left
+// when it is activated again, and the push button with the focus is the one
+// that Enter presses.
 #pragma once
 
 #include <windows.h>
@@ -112,6 +115,10 @@ private:
     void Paint();
     void Layout();
     void ScaleAll(int m, int d);
+    void RememberFocus();
+    bool CanTakeFocus(HWND control) const;
+    // Gives the focus back to a control; false when none can take it.
+    bool RestoreFocus(HWND lost);
 
     std::wstring designResource_;
     HWND hwnd_ = nullptr;
@@ -122,6 +129,10 @@ private:
     std::vector<Control*> controls_;
     MainMenu* menu_ = nullptr;
     int minWidth_ = 0, minHeight_ = 0;
+    // The client size of the design, against which anchors keep their margins.
+    int designClientWidth_ = -1, designClientHeight_ = -1;
+    // The control that had the focus when the form was last left.
+    HWND focused_ = nullptr;
     bool doubleBuffered_ = false;
     bool suspendLayout_ = false;
     bool shownOnce_ = false;

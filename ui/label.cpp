@@ -169,9 +169,32 @@ LRESULT Label::HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
             return TRUE;
         }
         break;
-    case WM_LBUTTONUP:
-        if (OnClick) OnClick(*this);
+    case WM_LBUTTONDOWN:
+        // A click is a press and a release on the same label: the press
+        // takes the mouse, so that the release is ours wherever it happens.
+        if (OnClick) {
+            pressed_ = true;
+            SetCapture(hwnd);
+        }
         return 0;
+    case WM_LBUTTONUP: {
+        if (!pressed_) return 0;
+        pressed_ = false;
+        POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        RECT client;
+        GetClientRect(hwnd, &client);
+        POINT onScreen = at;
+        ClientToScreen(hwnd, &onScreen);
+        const bool stillOver = PtInRect(&client, at) && WindowFromPoint(onScreen) == hwnd;
+        if (GetCapture() == hwnd) ReleaseCapture();
+        if (stillOver && OnClick) OnClick(*this);
+        return 0;
+    }
+    case WM_CAPTURECHANGED:
+    case WM_CANCELMODE:
+        // Taken away (another window, a menu, the error report): no click.
+        pressed_ = false;
+        break;
     }
     return DefWindowProcW(hwnd, msg, wParam, lParam);
 }

@@ -2,7 +2,7 @@
 // vertically centred layout, its own font, optional sizing to its text, and
 // a click event. Each line is painted shaped by Uniscribe and placed by its
 // shaped width, so joined Persian letters end exactly at the right edge of a
-// right-aligned label.
+// right-aligned label. A click is a left press and release both on the label.
 #pragma once
 
 #include "control.h"
@@ -51,6 +51,8 @@ private:
     TextLayout layout_ = TextLayout::Top;
     bool autoSize_ = false;
     bool handCursor_ = false;
+    // The left button went down on this label and has not come up yet.
+    bool pressed_ = false;
 };
 
 }  // namespace quindara::ui

@@ -31,11 +31,17 @@ void StatusBar::SetPanelText(int panel, const Text& text) {
 void StatusBar::SetHeight(int height) {
     RECT client{};
     GetClientRect(GetParent(hwnd_), &client);
-    SetBounds(0, client.bottom - height, client.right, height);
+    Place(client.right, client.bottom, height);
 }
 
-void StatusBar::ParentResized(int clientWidth, int clientHeight) {
-    SetBounds(0, clientHeight - Height(), clientWidth, Height());
+void StatusBar::ParentResized(int clientWidth, int clientHeight) { Place(clientWidth, clientHeight, Height()); }
+
+void StatusBar::Place(int clientWidth, int clientHeight, int height) {
+    const bool resized = clientWidth != Width() || height != Height();
+    SetBounds(0, clientHeight - height, clientWidth, height);
+    // Windows repaints only the part a resize uncovers; the size grip and
+    // the panel's edge have moved, so the bar is painted whole.
+    if (resized) InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 bool StatusBar::SetProperty(const std::wstring& key, const std::wstring& value) {

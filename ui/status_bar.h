@@ -29,6 +29,9 @@ protected:
     HWND CreateWindowHandle(HWND parent, int id) override;
 
 private:
+    // Along the bottom edge of a client area of that size, the full width.
+    void Place(int clientWidth, int clientHeight, int height);
+
     int panelWidth_ = 80;
 };
 

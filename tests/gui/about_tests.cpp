@@ -1,7 +1,8 @@
 // The about box in a real window under Wine: one box however often Info is
 // chosen, its layout at several densities, the icons on screen, closing on
 // deactivation with a deferred release, dragging by the left button only,
-// the web link and its tooltip, and the box going with the application.
+// the web link (opened by a press and a release both on it, real mouse
+// buttons) and its tooltip, and the box going with the application.
 //
 // The test of a density change of the main window is named without "About",
 // so that a run filtered by "About" leaves it out.
@@ -20,10 +21,12 @@
 #include "about_test_support.h"
 #include "about_texts.h"
 #include "grid_check.h"
+#include "real_input.h"
 
 namespace quindara::testing {
 namespace {
 
+namespace input = testing::input;
 using app::AboutForm;
 using app::TAboutForm;
 
@@ -480,6 +483,37 @@ TEST(AboutLink, ClickOnTheMakersTextOpensTheWebPage) {
     SendMessageW(box->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
     Pump();
     EXPECT_EQ(shellCall.calls, 1);
+    CloseAbout();
+}
+
+// Real mouse buttons: a click is a press and a release both on the link.
+TEST(AboutLink, OnlyAPressAndAReleaseBothOnTheLinkOpenIt) {
+    struct DragCase {
+        const char* name;
+        int from, to;  // 1, 2, 3: the middle of Label1, Label2, Label3
+        int opens;
+    };
+    const DragCase cases[] = {
+        // name, press on, release on, pages opened
+        {"press on Label1, release on the link", 1, 2, 0},
+        {"press on Label3, release on the link", 3, 2, 0},
+        {"press on the link, release on Label3", 2, 3, 0},
+        {"press and release on the link", 2, 2, 1},
+    };
+    for (const DragCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CloseAbout();
+        TAboutForm* box = OpenAboutAt(96);
+        ASSERT_TRUE(box != nullptr);
+        const HWND labels[] = {nullptr, box->Label1.Handle(), box->Label2.Handle(), box->Label3.Handle()};
+        shellCall = ShellCall{};
+        app::OpenWithShell = RecordShellExecute;
+        input::LeftDrag(input::CentreOf(labels[c.from]), input::CentreOf(labels[c.to]), Pump);
+        Pump();
+        app::OpenWithShell = app::ShellExecuteOnDemand;
+        EXPECT_EQ(shellCall.calls, c.opens);
+        EXPECT_TRUE(GetCapture() == nullptr) << "the mouse is free again";
+    }
     CloseAbout();
 }
 

@@ -1,7 +1,8 @@
 // The main window and the display's pixel density: the scaling at start
 // (run once per density, the density taken from Wine's LogPixels setting),
-// WM_DPICHANGED with its outer sizes and metrics, and a zero density before
-// the first Process reaching the error report.
+// round trips between densities with resizes between them, WM_DPICHANGED
+// with its outer sizes and metrics, and a zero density before the first
+// Process reaching the error report.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "fp_environment.h"
 #include "main_form_test_support.h"
+#include "pixels.h"
 
 namespace quindara::testing {
 namespace {
@@ -109,6 +111,128 @@ TEST(StartUpScaling, LaidOutForTheDisplayDensity) {
     // The text is drawn by Windows at the scaled point size, not stretched.
     EXPECT_EQ(-WindowFont(f.Edit1.Handle()).lfHeight, Scaled(Scaled(10, ppi, 96), 96, 72))
         << "Edit1's font height in pixels";
+}
+
+// The grid's margins to the client area's right and bottom edges in the
+// design: a 721 x 430 client area, the grid at 296, 16, 409 x 368.
+constexpr int kGridRightMargin = 721 - (296 + 409);
+constexpr int kGridBottomMargin = 430 - (16 + 368);
+
+struct Margins {
+    int right, bottom;
+};
+
+Margins GridMargins(TForm1& f) {
+    RECT client;
+    GetClientRect(f.Handle(), &client);
+    const RECT grid = ClientBounds(f.StringGrid1.Grid().Handle());
+    return {client.right - grid.right, client.bottom - grid.bottom};
+}
+
+// The whole window as it is on screen, frame included.
+Pixels CaptureWindow(HWND hwnd) {
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    HDC dc = GetWindowDC(hwnd);
+    Pixels p = ReadDc(dc, r.right - r.left, r.bottom - r.top);
+    ReleaseDC(hwnd, dc);
+    return p;
+}
+
+Pixels CaptureWindowAfterFullRepaint(HWND hwnd) {
+    RedrawWindow(hwnd, nullptr, nullptr,
+                 RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Pump();
+    return CaptureWindow(hwnd);
+}
+
+// Where the pictures differ, for the failure message.
+std::string FirstDifference(const Pixels& a, const Pixels& b) {
+    if (a.width != b.width || a.height != b.height) return "the sizes differ";
+    int count = 0, x0 = -1, y0 = -1;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            if (a.At(x, y) != b.At(x, y) && count++ == 0) x0 = x, y0 = y;
+    return std::to_string(count) + " pixels differ, the first at (" + std::to_string(x0) + ", " + std::to_string(y0) +
+           ")";
+}
+
+TEST(StartUpScaling, TheGridKeepsTheDesignMarginsScaled) {
+    TForm1& f = MainWindow();
+    const int ppi = ExpectedStartPpi();
+    const Margins m = GridMargins(f);
+    EXPECT_EQ(m.right, Scaled(kGridRightMargin, ppi, 96)) << "at " << ppi;
+    EXPECT_EQ(m.bottom, Scaled(kGridBottomMargin, ppi, 96)) << "at " << ppi;
+}
+
+// One step of a sequence: a density change (ppi > 0) or a resize of the
+// outer size by dw x dh (ppi 0).
+struct Step {
+    int ppi, dw, dh;
+};
+
+// Density changes with resizes between them: after every step each
+// anchored control keeps the margins that the start-up layout has at that
+// density, and the window on screen is what a full repaint shows.
+TEST(DpiRoundTrip, AnchoredControlsAndPaintingAfterEverySequence) {
+    TForm1& f = MainWindow();
+    const int start = ExpectedStartPpi();
+    ASSERT_EQ(app::CurrentPpi, start);
+    // The fresh start-up layout at this density.
+    const Margins fresh = GridMargins(f);
+    // A focus without a blinking caret, so that two captures can agree.
+    SetFocus(f.Button2.Handle());
+    struct Sequence {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const Sequence sequences[] = {
+        // name, steps; each sequence returns to the start-up density
+        {"to 144 and back", {{144, 0, 0}, {start, 0, 0}}},
+        {"to 144, resized there, back", {{144, 0, 0}, {0, 60, 45}, {start, 0, 0}}},
+        {"resized, to 120, resized, to 144, back", {{0, -30, 21}, {120, 0, 0}, {0, 53, 17}, {144, 0, 0}, {start, 0, 0}}},
+        {"to 192, 144, 96, back", {{192, 0, 0}, {144, 0, 0}, {96, 0, 0}, {start, 0, 0}}},
+        {"to the same density", {{start, 0, 0}}},
+        {"resized at the start-up density", {{0, 41, 33}}},
+    };
+    for (const Sequence& sequence : sequences) {
+        SCOPED_TRACE(sequence.name);
+        for (const Step& step : sequence.steps) {
+            if (step.ppi > 0) {
+                SendMessageW(f.Handle(), WM_DPICHANGED, MAKEWPARAM(step.ppi, step.ppi), 0);
+            } else {
+                RECT outer;
+                GetWindowRect(f.Handle(), &outer);
+                SetWindowPos(f.Handle(), nullptr, 0, 0, outer.right - outer.left + step.dw,
+                             outer.bottom - outer.top + step.dh, SWP_NOMOVE | SWP_NOZORDER);
+            }
+            Pump();
+            const int q = app::CurrentPpi;
+            RECT client;
+            GetClientRect(f.Handle(), &client);
+            const RECT grid = ClientBounds(f.StringGrid1.Grid().Handle());
+            const Margins m = GridMargins(f);
+            EXPECT_EQ(grid.left, Scaled(296, q, 96)) << "grid left at " << q;
+            EXPECT_EQ(grid.top, Scaled(16, q, 96)) << "grid top at " << q;
+            EXPECT_EQ(m.right, Scaled(kGridRightMargin, q, 96)) << "grid's right margin at " << q;
+            EXPECT_EQ(m.bottom, Scaled(kGridBottomMargin, q, 96)) << "grid's bottom margin at " << q;
+            if (q == start) {
+                EXPECT_EQ(m.right, fresh.right) << "right margin against the fresh start-up layout";
+                EXPECT_EQ(m.bottom, fresh.bottom) << "bottom margin against the fresh start-up layout";
+            }
+            const RECT bar = ClientBounds(f.StatusBar1.Handle());
+            EXPECT_EQ(bar.left, 0);
+            EXPECT_EQ(bar.right, client.right) << "status bar at " << q;
+            EXPECT_EQ(bar.bottom, client.bottom) << "status bar at " << q;
+            if (step.ppi > 0) {
+                const Pixels shown = CaptureWindow(f.Handle());
+                const Pixels repainted = CaptureWindowAfterFullRepaint(f.Handle());
+                EXPECT_TRUE(shown == repainted)
+                    << "stale pixels after the change to " << q << ": " << FirstDifference(shown, repainted);
+            }
+        }
+    }
+    EXPECT_EQ(app::CurrentPpi, start);
 }
 
 struct DpiStep {

@@ -8,7 +8,11 @@
 
 #include <string>
 
+#include "real_input.h"
+
 namespace {
+
+namespace input = quindara::testing::input;
 
 // The controls' ids in the main window's design.
 enum : int {
@@ -100,6 +104,26 @@ public:
     }
     void Click(int id) const { SendMessageW(Item(id), BM_CLICK, 0, 0); }
     std::wstring Read(int id) const { return Text(Item(id)); }
+    // The control of the program that has the keyboard focus.
+    HWND Focus() const { return input::FocusOfThread(window_); }
+    bool ReadsSoon(int id, const std::wstring& text) const {
+        return input::WaitUntil([&] { return Read(id) == text; });
+    }
+    // The program's visible forms that the main window owns: the about box.
+    bool AboutBoxShown() const {
+        struct Search {
+            HWND owner;
+            bool found;
+        } search{window_, false};
+        EnumWindows(
+            [](HWND hwnd, LPARAM param) -> BOOL {
+                auto* s = reinterpret_cast<Search*>(param);
+                if (IsWindowVisible(hwnd) && GetWindow(hwnd, GW_OWNER) == s->owner) s->found = true;
+                return !s->found;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
     bool Visible(int id) const { return IsWindowVisible(Item(id)) != FALSE; }
 
 private:
@@ -220,6 +244,102 @@ TEST(Program, CommaFromTheRegionalSettings) {
     p.Type(kEdit1, L"0.02");
     p.Click(kButton1);
     EXPECT_EQ(p.Read(kEdit1), L"?") << "with a comma as separator the full stop is rejected";
+}
+
+// ---------------------------------------------------------------------------
+// The keyboard focus, driven by real keys and mouse buttons (SendInput).
+
+// The Info item, the first on the menu bar just above the client area.
+POINT InfoItem(HWND main) {
+    POINT client{0, 0};
+    ClientToScreen(main, &client);
+    return POINT{client.x + 12, client.y - GetSystemMetrics(SM_CYMENU) / 2};
+}
+
+TEST(ProgramFocus, KeysTypedRightAfterStartGoToEdit1) {
+    Program p;
+    ASSERT_TRUE(p.Started());
+    input::TypeKeys(L"0.02");
+    p.ReadsSoon(kEdit1, L"0.02");
+    EXPECT_EQ(p.Read(kEdit1), L"0.02") << "the keys typed right after start";
+    EXPECT_EQ(p.Focus(), p.Item(kEdit1));
+}
+
+// Ways of leaving the main window and coming back to it.
+enum class Away { AboutBoxClosedWithAltF4, OtherWindowThenTitleBarClicked };
+
+// A window of this (the test's) process that takes the activation.
+HWND MakeOtherWindow() {
+    return CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 120,
+                           nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+void PumpOwn() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    Sleep(20);
+}
+
+TEST(ProgramFocus, TheFocusComesBackWhenTheMainWindowIsActivatedAgain) {
+    const struct {
+        const char* name;
+        Away away;
+    } cases[] = {
+        {"Info, then the about box closed with Alt+F4", Away::AboutBoxClosedWithAltF4},
+        {"another window, then the main window's title bar clicked", Away::OtherWindowThenTitleBarClicked},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program p;
+        ASSERT_TRUE(p.Started());
+        input::LeftClick(input::CentreOf(p.Item(103)));
+        input::TypeKeys(L"12");
+        ASSERT_TRUE(p.ReadsSoon(103, L"12")) << "the click put the focus in Edit3";
+        if (c.away == Away::AboutBoxClosedWithAltF4) {
+            input::LeftClick(InfoItem(p.Window()));
+            ASSERT_TRUE(input::WaitUntil([&] { return p.AboutBoxShown(); })) << "Info opened no box";
+            input::WaitUntil([&] { return p.Focus() != p.Item(103); });
+            input::PressKey(VK_F4, {VK_MENU});
+            ASSERT_TRUE(input::WaitUntil([&] { return !p.AboutBoxShown(); })) << "Alt+F4 left the box open";
+        } else {
+            HWND other = MakeOtherWindow();
+            SetForegroundWindow(other);
+            ASSERT_TRUE(input::WaitUntil([&] { return GetForegroundWindow() == other; }, 3000, PumpOwn));
+            RECT frame;
+            GetWindowRect(p.Window(), &frame);
+            // The title bar, left of its buttons, away from the other window.
+            input::LeftClick(POINT{(frame.left + frame.right) / 2, frame.top + GetSystemMetrics(SM_CYCAPTION) / 2 + 2},
+                             PumpOwn);
+            ASSERT_TRUE(input::WaitUntil([&] { return GetForegroundWindow() == p.Window(); }, 3000, PumpOwn));
+            DestroyWindow(other);
+        }
+        input::TypeKeys(L"3");
+        EXPECT_TRUE(p.ReadsSoon(103, L"123")) << "the keys after coming back went elsewhere";
+        EXPECT_EQ(p.Focus(), p.Item(103));
+    }
+}
+
+// Tab from Edit6 reaches Process; Enter presses it. Process disables the
+// button that has the focus, so the focus moves on to Reset, which Enter
+// presses too (a button that took the focus without Tab); Reset puts the
+// focus in Edit1.
+TEST(ProgramFocus, EnterPressesTheFocusedButtonAndTheFocusMovesOnFromADisabledOne) {
+    Program p;
+    ASSERT_TRUE(p.Started());
+    EnterCrestExample(p, L".");
+    input::LeftClick(input::CentreOf(p.Item(kEdit6)));
+    ASSERT_TRUE(input::WaitUntil([&] { return p.Focus() == p.Item(kEdit6); }));
+    input::PressKey(VK_TAB);
+    ASSERT_TRUE(input::WaitUntil([&] { return p.Focus() == p.Item(kButton1); })) << "Tab from Edit6 reaches Process";
+    input::PressKey(VK_RETURN);
+    EXPECT_TRUE(p.ReadsSoon(kEdit10, L"99.400")) << "Enter on the focused Process button runs Process";
+    EXPECT_FALSE(IsWindowEnabled(p.Item(kButton1)));
+    EXPECT_TRUE(input::WaitUntil([&] { return p.Focus() == p.Item(kButton2); }))
+        << "the focus left the disabled button for the next tab stop";
+    input::PressKey(VK_RETURN);
+    EXPECT_TRUE(p.ReadsSoon(kEdit10, L"")) << "Enter on the focused Reset button runs Reset";
+    EXPECT_TRUE(IsWindowEnabled(p.Item(kButton1)));
+    EXPECT_TRUE(input::WaitUntil([&] { return p.Focus() == p.Item(kEdit1); }));
 }
 
 }  // namespace
