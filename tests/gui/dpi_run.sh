@@ -12,27 +12,26 @@ prefix=$(dirname "$exe")/../wineprefix-dpi
 mkdir -p "$prefix"
 export WINEPREFIX=$(cd "$prefix" && pwd) WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # The 64-bit loader, named explicitly: the tests are x86-64.
-wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
 
 run_all() {
   if [[ ! -f "$WINEPREFIX/.quindara-ready" ]]; then
-    "$wine64" wineboot -i >/dev/null 2>&1 || true
+    wine wineboot -i >/dev/null 2>&1 || true
     printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\n"Managed"="N"\n"Decorated"="Y"\n' \
       >"$WINEPREFIX/settings.reg"
-    "$wine64" regedit /S "$WINEPREFIX/settings.reg" >/dev/null 2>&1
+    wine regedit /S "$WINEPREFIX/settings.reg" >/dev/null 2>&1
     wineserver -w
     touch "$WINEPREFIX/.quindara-ready"
   fi
   status=0
   for ppi in 120 144 192 96; do
-    "$wine64" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$ppi" /f >/dev/null 2>&1
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$ppi" /f >/dev/null 2>&1
     wineserver -k || true
     wineserver -w || true
     echo "== start-up at $ppi pixels per inch"
     filter='StartUpScaling.*:DpiRoundTrip.*'
     # The messages' own sequence runs once, from 96.
     [[ $ppi == 96 ]] && filter='*'
-    QUINDARA_EXPECTED_PPI=$ppi "$wine64" "$exe" --gtest_filter="$filter" || status=1
+    QUINDARA_EXPECTED_PPI=$ppi wine "$exe" --gtest_filter="$filter" || status=1
   done
   wineserver -k || true
   return $status

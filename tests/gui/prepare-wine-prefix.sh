@@ -17,11 +17,10 @@ persian=${2:-}
 prefix="$build_dir/wineprefix${persian:+-persian}"
 export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # The 64-bit loader, named explicitly: the programs and tests are x86-64.
-wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
 marker="$prefix/.quindara-ready-4"
 if [[ ! -f "$marker" ]]; then
   echo "Preparing the Wine prefix $prefix (first time only)..." >&2
-  "$wine64" wineboot -i >/dev/null 2>&1 || true
+  wine wineboot -i >/dev/null 2>&1 || true
   reg_file="$prefix/quindara-settings.reg"
   {
     printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\n"Managed"="N"\n"Decorated"="Y"\n\n'
@@ -32,7 +31,7 @@ if [[ ! -f "$marker" ]]; then
       printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\n"Tahoma"=-\n'
     fi
   } >"$reg_file"
-  "$wine64" regedit /S "$reg_file" >/dev/null 2>&1
+  wine regedit /S "$reg_file" >/dev/null 2>&1
   wineserver -w
   touch "$marker"
 fi

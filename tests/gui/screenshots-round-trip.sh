@@ -9,24 +9,24 @@
 #     ->  <build-dir>/screenshot-round-trip.png, <build-dir>/screenshot-widened.png
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source scripts/wine64-env.sh
 build=${1:-build-win64}
 xvfb-run -a -s "-screen 0 1400x1000x24" bash -c '
   set -euo pipefail
   build=$1
-  wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
   export WINEPREFIX=$(tests/gui/prepare-wine-prefix.sh "$build" --persian) WINEDEBUG=-all
-  "$wine64" reg add "HKCU\\Control Panel\\Desktop" /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+  wine reg add "HKCU\\Control Panel\\Desktop" /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
   wineserver -k || true; wineserver -w || true
-  "$wine64" "$build/bin/Quindara.exe" &
+  wine "$build/bin/Quindara.exe" &
   window=
   for _ in $(seq 1 100); do
     window=$(xdotool search --onlyvisible --class "quindara.exe" 2>/dev/null | head -1) && [[ -n $window ]] && break
     sleep 0.2
   done
   sleep 2
-  "$wine64" "$build/bin/crest_driver.exe" 99
+  wine "$build/bin/crest_driver.exe" 99
   sleep 1
-  "$wine64" "$build/bin/dpi_driver.exe" 144 96
+  wine "$build/bin/dpi_driver.exe" 144 96
   sleep 2
   import -window root "$build/screenshot-round-trip.png"
   # The right frame edge, half way down, dragged with the mouse.
