@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -27,6 +28,7 @@ constexpr char kUsage[] =
     "usage: vcurve [--g1 T] [--g2 T] [--length T] [--elevation T] [--station T]\n"
     "              [--elevation-at vertex|start|end] [--station-at vertex|start|end]\n"
     "              [--count T | --every T] [--separator C] [--format table|csv|json]\n"
+    "       vcurve --batch FILE   one invocation's arguments per line, tab-separated\n"
     "\n"
     "Sets out a parabolic vertical curve. Grades are ratios (0.02 for 2 in 100).\n"
     "  --g1, --g2         grade entering and leaving the curve\n"
@@ -291,6 +293,36 @@ int Run(const std::vector<std::string>& args) {
     return accepted ? 0 : 1;
 }
 
+// --batch FILE: each line of FILE holds one invocation's arguments,
+// separated by tabs; each result is followed by a line "--- exit N". One
+// process then runs a whole corpus, where starting one per case would cost
+// seconds each (the 32-bit build under emulation).
+int RunBatch(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return UsageError("cannot read the batch file '" + path + "'");
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::vector<std::string> args;
+        for (std::size_t start = 0, tab; !line.empty(); start = tab + 1) {
+            tab = line.find('\t', start);
+            args.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+            if (tab == std::string::npos) break;
+        }
+        LoadStartUpEnvironment();  // as a process of its own starts
+        const int status = Run(args);
+        std::cout << std::flush;
+        std::printf("--- exit %d\n", status);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+int Main(const std::vector<std::string>& args) {
+    if (args.size() == 2 && args[0] == "--batch") return RunBatch(args[1]);
+    LoadStartUpEnvironment();
+    return Run(args);
+}
+
 }  // namespace
 
 #ifdef _WIN32
@@ -299,13 +331,11 @@ int wmain(int argc, wchar_t** argv) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
         args.push_back(TextToUtf8(TextView(reinterpret_cast<const char16_t*>(argv[i]))));
-    LoadStartUpEnvironment();
-    return Run(args);
+    return Main(args);
 }
 #else
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    LoadStartUpEnvironment();
-    return Run(args);
+    return Main(args);
 }
 #endif

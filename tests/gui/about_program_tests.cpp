@@ -128,8 +128,8 @@ TEST(AboutProgram, TheRealProgramOpensOneBoxClosesItAndEndsWithItOpen) {
     Program program;
     ASSERT_TRUE(program.started);
     HWND main = nullptr;
-    // Wine takes its time to start a program.
-    ASSERT_TRUE(WaitFor([&] { return (main = program.MainWindow()) != nullptr; }, 20000));
+    // Wine takes its time to start a program, under emulation seconds more.
+    ASSERT_TRUE(WaitFor([&] { return (main = program.MainWindow()) != nullptr; }, 60000));
 
     ChooseInfo(main);
     EXPECT_TRUE(WaitFor([&] { return program.AboutBoxes().size() == 1; }));
