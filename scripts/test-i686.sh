@@ -30,8 +30,13 @@ scripts/i686-namespace.sh xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   set -euo pipefail
   export QUINDARA_WINE32=1
   export WINEPREFIX=$(tests/gui/prepare-wine-prefix.sh build-win32) WINEDEBUG=-all
-  # One wineserver for the whole run: starting one per test costs seconds here.
+  # One wineserver for the whole run: starting one per test costs seconds
+  # here. Its system processes (services.exe and friends) start with the
+  # first Wine program and live as long as the server: start them here, away
+  # from ctest, or they keep a test'"'"'s output pipe open and ctest waits for
+  # them forever.
   wineserver -p
+  wine wineboot.exe </dev/null >/dev/null 2>&1
   status=0
   ctest --test-dir build-win32 -R "$1" --output-on-failure --timeout 1200 2>&1 | tee build-win32/ctest.log || status=1
   wineserver -k || true
