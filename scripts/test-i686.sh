@@ -20,8 +20,9 @@ cmake -S . -B build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_
 cmake --build build-win32 -j "$jobs"
 
 # The tests that hold for the shipped build: the core's tests, the real
-# program driven from outside, and vcurve.exe against the native vcurve.
-tests=${QUINDARA_I686_TESTS:-'^(core_windows|program|about_program|vcurve_i686_corpus)$'}
+# program driven from outside (with its grid's copy against the native
+# vcurve), and vcurve.exe against the native vcurve.
+tests=${QUINDARA_I686_TESTS:-'^(core_windows|program|program_copy_native|about_program|vcurve_i686_corpus)$'}
 
 echo "== Running the i686 tests under 32-bit Wine"
 start=$(date +%s)
@@ -44,4 +45,9 @@ scripts/i686-namespace.sh xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
 ' i686 "$tests" || status=1
 echo "== i686 tests took $(( $(date +%s) - start )) s"
 grep -E "tests passed|tests failed|The following tests" -A20 build-win32/ctest.log | sed -n "1,25p" || true
+
+echo "== Screenshot of the i686 program after the crest example"
+start=$(date +%s)
+tests/gui/screenshot-i686.sh build-win32 || status=1
+echo "== i686 screenshot took $(( $(date +%s) - start )) s"
 exit $status
