@@ -112,7 +112,8 @@ void Application::HandleException(std::exception_ptr error) {
 void Application::ShowException(const Exception& error) {
     std::wstring text = ToWide(ErrorReportText(error));
     std::wstring caption = ToWide(title_);
-    if (MessageBoxW(GetActiveWindow(), text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR) != 0) return;
+    // No box shown: 0 as documented, or -1 where the dialog itself could not be made.
+    if (MessageBoxW(GetActiveWindow(), text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR) > 0) return;
     HANDLE stream = GetStdHandle(STD_ERROR_HANDLE);
     if (stream == nullptr || stream == INVALID_HANDLE_VALUE) return;
     std::string line = TextToUtf8(ToText(caption + L": " + text + L"\n"));
