@@ -2,19 +2,35 @@
 // window created and the message loop run until the main window closes.
 #include <windows.h>
 
+#include <exception>
+
 #include "application.h"
 #include "fp_environment.h"
 #include "main_form.h"
 
+namespace {
+constexpr char16_t kTitle[] = u"Quindara";
+}  // namespace
+
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    // Before anything computes: the trapping start-up environment.
-    quindara::LoadStartUpEnvironment();
     quindara::ui::Application& application = quindara::ui::Application::Instance();
-    application.Initialize();
-    application.SetMainFormOnTaskBar(true);
-    application.SetTitle(u"Quindara");
-    application.CreateForm(quindara::app::Form1);
-    application.Run();
+    try {
+        // Before anything computes: the trapping start-up environment.
+        quindara::LoadStartUpEnvironment();
+        application.Initialize();
+        application.SetMainFormOnTaskBar(true);
+        application.SetTitle(kTitle);
+        application.CreateForm(quindara::app::Form1);
+        application.Run();
+    } catch (...) {
+        // A program that cannot start says why in the error report, as a
+        // handler's fault does, and ends with a code that says it failed;
+        // left to the runtime it would end at once without a word.
+        if (application.Title().empty()) application.SetTitle(kTitle);
+        application.ReportStartUpFailure(std::current_exception());
+        application.DestroyForms();
+        return 1;
+    }
     application.DestroyForms();
     return 0;
 }

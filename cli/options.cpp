@@ -10,6 +10,7 @@ const char kUsage[] =
     "usage: vcurve [--g1 T] [--g2 T] [--length T] [--elevation T] [--station T]\n"
     "              [--elevation-at vertex|start|end] [--station-at vertex|start|end]\n"
     "              [--count T | --every T | QUERY] [--separator C] [--format table|csv|json]\n"
+    "       vcurve --batch FILE   one invocation's arguments per line, tab-separated\n"
     "\n"
     "Sets out a parabolic vertical curve. Grades are ratios (0.02 for 2 in 100).\n"
     "  --g1, --g2         grade entering and leaving the curve\n"

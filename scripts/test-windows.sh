@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Windows program for x86-64 (build-win64, where the tests run)
+# Builds the Windows program for x86-64 (build-win64, where most tests run)
 # and for i686 (build-win32, the release artifact), checks both executables'
-# resources, and runs the GUI tests under Wine on a private X display.
+# resources, and runs the x86-64 tests under 64-bit Wine on a private X
+# display. The i686 build's tests run in scripts/test-i686.sh.
 # Works non-interactively on a fresh Debian 12 as root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,9 +18,9 @@ cmake -S . -B build-win64 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake -DCMAK
 cmake --build build-win64 -j "$jobs"
 
 echo "== Configuring and building build-win32 (i686, release)"
-# 32-bit Windows programs do not run under this Wine, so no tests are built.
+# Configured as scripts/test-i686.sh does, which builds and runs its tests.
 cmake -S . -B build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release \
-  -DQUINDARA_TESTS=OFF >/dev/null
+  -DQUINDARA_TESTS=ON -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
 cmake --build build-win32 -j "$jobs" --target Quindara vcurve
 
 status=0

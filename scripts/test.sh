@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the native core tests (plain and sanitized),
-# a short fuzz run, the benchmarks' smoke run, and the Windows program's
-# tests under Wine.
+# a short fuzz run, the benchmarks' smoke run, the x86-64 Windows build's
+# tests under 64-bit Wine, and the i686 build's (the release artifact) under
+# 32-bit Wine with QEMU. Each part runs even when an earlier one failed; the
+# exit status says whether all passed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/test-native.sh
-if [ -f scripts/test-windows.sh ]; then
-  bash scripts/test-windows.sh
-fi
+status=0
+run() {
+  local start=$(date +%s)
+  bash "$1" || { echo "== $1 FAILED" >&2; status=1; }
+  echo "== $1 took $(( $(date +%s) - start )) s"
+}
+run scripts/test-native.sh
+run scripts/test-windows.sh
+run scripts/test-i686.sh
+exit $status

@@ -57,5 +57,17 @@ out=$("$vcurve" --g1 -0.01 --g2 0.022 --length 800 --elevation 436.34 --elevatio
       --station 4850 --station-at start --every 50 | grep "Extreme point")
 check "table extreme point" "Extreme point: Xm = 250.000, Lm = 5100.000, Hm = 435.090" "$out"
 
+# --batch: each line's tab-separated arguments run as one invocation would,
+# each result followed by its exit status; a trailing blank stays an argument.
+batch=$(mktemp)
+trap 'rm -f "$batch"' EXIT
+{ (IFS=$'\t'; echo "${crest[*]}"$'\t--format\tjson'); printf -- '--g1\tabc\t--format\tjson\n'; printf -- '--g1\t0.02 \t--format\tjson\r\n'; } >"$batch"
+expected=$("$vcurve" "${crest[@]}" --format json; echo "--- exit $?"; "$vcurve" --g1 abc --format json; echo "--- exit $?"
+           "$vcurve" --g1 "0.02 " --format json; echo "--- exit $?")
+out=$("$vcurve" --batch "$batch"); rc=$?
+check "batch exit" 0 "$rc"
+check "batch output" "$expected" "$out"
+"$vcurve" --batch /nonexistent/batch >/dev/null 2>&1; check "batch without its file exit" 2 "$?"
+
 if [ "$failures" -eq 0 ]; then echo "vcurve: all checks passed"; exit 0; fi
 echo "vcurve: $failures checks failed"; exit 1

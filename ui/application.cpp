@@ -7,6 +7,7 @@
 #include "design_text.h"
 #include "format_settings.h"
 #include "string_grid.h"
+#include "utf8.h"
 
 namespace quindara::ui {
 
@@ -111,7 +112,23 @@ void Application::HandleException(std::exception_ptr error) {
 void Application::ShowException(const Exception& error) {
     std::wstring text = ToWide(ErrorReportText(error));
     std::wstring caption = ToWide(title_);
-    MessageBoxW(GetActiveWindow(), text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
+    // No box shown: 0 as documented, or -1 where the dialog itself could not be made.
+    if (MessageBoxW(GetActiveWindow(), text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR) > 0) return;
+    HANDLE stream = GetStdHandle(STD_ERROR_HANDLE);
+    if (stream == nullptr || stream == INVALID_HANDLE_VALUE) return;
+    std::string line = TextToUtf8(ToText(caption + L": " + text + L"\n"));
+    DWORD written = 0;
+    WriteFile(stream, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+}
+
+void Application::ReportStartUpFailure(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const EAbort& e) {
+        ShowException(e);
+    } catch (...) {
+        HandleException(std::current_exception());
+    }
 }
 
 void Application::FormDestroyed(Form& form) {

@@ -49,7 +49,12 @@ public:
     // dropped, anything else goes to ShowException.
     void HandleException(std::exception_ptr error);
     // One modal error box owned by the active window, captioned with Title.
+    // Where no box can be shown (no desktop), the report goes to the
+    // standard error stream, if the program has one.
     void ShowException(const Exception& error);
+    // The report of an exception that stopped the program before its message
+    // loop ran: every exception is shown, EAbort included.
+    void ReportStartUpFailure(std::exception_ptr error);
 
     // Re-reads the user's locale: WM_SETTINGCHANGE and "TaskbarCreated".
     void SettingsChanged();

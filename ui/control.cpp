@@ -35,7 +35,10 @@ Control* Control::FromHandle(HWND hwnd) {
 
 void Control::CreateHandle(HWND parent, int id) {
     hwnd_ = CreateWindowHandle(parent, id);
-    if (!hwnd_) throw DesignError(L"cannot create the window of " + Name());
+    if (!hwnd_) {
+        const DWORD error = GetLastError();
+        throw DesignError(L"cannot create the window of " + Name() + L" (system error " + std::to_wstring(error) + L")");
+    }
     SetPropW(hwnd_, kControlProperty, this);
     SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), FALSE);
 }

@@ -76,7 +76,11 @@ void Form::Create(HWND owner, bool appWindow) {
     RegisterWindowClass(kFormClass, CS_DBLCLKS, nullptr);
     hwnd_ = CreateWindowExW(exStyle, kFormClass, L"", style, CW_USEDEFAULT, CW_USEDEFAULT, 320, 240, owner, nullptr,
                             GetModuleHandleW(nullptr), static_cast<MessageTarget*>(this));
-    if (!hwnd_) throw DesignError(L"cannot create the window of " + Name());
+    if (!hwnd_) {
+        // Without a desktop to show windows on, this is where the program stops.
+        const DWORD error = GetLastError();
+        throw DesignError(L"cannot create the window of " + Name() + L" (system error " + std::to_wstring(error) + L")");
+    }
 
     suspendLayout_ = true;
     for (const auto& [key, value] : form.properties)

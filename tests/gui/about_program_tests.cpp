@@ -51,19 +51,21 @@ struct Program {
             DWORD pid;
             std::vector<HWND> windows;
         } found{process.dwProcessId, {}};
-        EnumWindows(
-            [](HWND hwnd, LPARAM param) -> BOOL {
-                auto* f = reinterpret_cast<Found*>(param);
-                DWORD pid = 0;
-                GetWindowThreadProcessId(hwnd, &pid);
-                wchar_t cls[64];
-                GetClassNameW(hwnd, cls, 64);
-                if (pid == f->pid && std::wstring(cls) == L"QuindaraForm" && IsWindowVisible(hwnd))
-                    f->windows.push_back(hwnd);
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&found));
+        EnumWindows(Collect<Found>, reinterpret_cast<LPARAM>(&found));
         return found.windows;
+    }
+    // A callback of the system's calling convention (a lambda is not one on
+    // 32-bit x86).
+    template <class Found>
+    static BOOL CALLBACK Collect(HWND hwnd, LPARAM param) {
+        auto* f = reinterpret_cast<Found*>(param);
+        DWORD pid = 0;
+        GetWindowThreadProcessId(hwnd, &pid);
+        wchar_t cls[64];
+        GetClassNameW(hwnd, cls, 64);
+        if (pid == f->pid && std::wstring(cls) == L"QuindaraForm" && IsWindowVisible(hwnd))
+            f->windows.push_back(hwnd);
+        return TRUE;
     }
     HWND MainWindow() const {
         for (HWND w : Forms())
@@ -126,8 +128,8 @@ TEST(AboutProgram, TheRealProgramOpensOneBoxClosesItAndEndsWithItOpen) {
     Program program;
     ASSERT_TRUE(program.started);
     HWND main = nullptr;
-    // Wine takes its time to start a program.
-    ASSERT_TRUE(WaitFor([&] { return (main = program.MainWindow()) != nullptr; }, 20000));
+    // Wine takes its time to start a program, under emulation seconds more.
+    ASSERT_TRUE(WaitFor([&] { return (main = program.MainWindow()) != nullptr; }, 60000));
 
     ChooseInfo(main);
     EXPECT_TRUE(WaitFor([&] { return program.AboutBoxes().size() == 1; }));

@@ -27,6 +27,9 @@ if(CMAKE_CROSSCOMPILING_EMULATOR)
   foreach(filter About DpiChange)
     add_test(NAME about_window_${filter} COMMAND about_tests ${filter})
   endforeach()
+  # The real program's box alone, for the builds whose in-process tests are
+  # not run (the 32-bit one).
+  add_test(NAME about_program COMMAND about_tests AboutProgram)
 else()
   find_program(QUINDARA_WINE wine)
   find_program(QUINDARA_XVFB_RUN xvfb-run)

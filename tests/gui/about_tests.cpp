@@ -30,23 +30,25 @@ namespace input = testing::input;
 using app::AboutForm;
 using app::TAboutForm;
 
+struct OwnedSearch {
+    HWND owner;
+    std::vector<HWND> windows;
+};
+
+// A callback of the system's calling convention (a lambda is not one on
+// 32-bit x86).
+BOOL CALLBACK CollectOwned(HWND hwnd, LPARAM param) {
+    auto* f = reinterpret_cast<OwnedSearch*>(param);
+    wchar_t cls[64];
+    GetClassNameW(hwnd, cls, 64);
+    if (std::wstring(cls) == L"QuindaraForm" && GetWindow(hwnd, GW_OWNER) == f->owner) f->windows.push_back(hwnd);
+    return TRUE;
+}
+
 // Every window of this thread of our form class that the main window owns.
 std::vector<HWND> OwnedForms() {
-    struct Found {
-        HWND owner;
-        std::vector<HWND> windows;
-    } found{MainWindow().Handle(), {}};
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND hwnd, LPARAM param) -> BOOL {
-            auto* f = reinterpret_cast<Found*>(param);
-            wchar_t cls[64];
-            GetClassNameW(hwnd, cls, 64);
-            if (std::wstring(cls) == L"QuindaraForm" && GetWindow(hwnd, GW_OWNER) == f->owner)
-                f->windows.push_back(hwnd);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
+    OwnedSearch found{MainWindow().Handle(), {}};
+    EnumThreadWindows(GetCurrentThreadId(), CollectOwned, reinterpret_cast<LPARAM>(&found));
     return found.windows;
 }
 

@@ -11,7 +11,13 @@
 # smoothed, which would upset the tests that read the text's colour from the
 # screen, so the test prefix keeps Wine's Tahoma.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine64-env.sh"
+# QUINDARA_WINE32=1 makes a 32-bit prefix for the i686 build (run inside
+# scripts/i686-namespace.sh); otherwise the prefix is 64-bit only.
+if [[ -n "${QUINDARA_WINE32:-}" ]]; then
+  export WINEARCH=win32
+else
+  source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine64-env.sh"
+fi
 build_dir=$(cd "$1" && pwd)
 persian=${2:-}
 prefix="$build_dir/wineprefix${persian:+-persian}"

@@ -19,34 +19,64 @@ enum : int {
     kEdit1 = 101, kEdit6 = 106, kEdit7 = 107, kEdit8 = 108, kEdit9 = 109, kEdit10 = 110,
     kLabel4 = 204, kLabel5 = 205, kLabel6 = 206, kLabel7 = 207,
     kComboBox1 = 301, kComboBox2 = 302, kComboBox3 = 303,
-    kButton1 = 401, kButton2 = 402, kStatusBar1 = 601,
+    kButton1 = 401, kButton2 = 402, kStringGrid1 = 501, kStatusBar1 = 601,
 };
 
 const std::wstring kCaption = L"برنامه پیاده سازی قوس های قائم";
 
-std::wstring ProgramPath() {
+// A program built beside this test, in bin/.
+std::wstring ProgramPath(const wchar_t* name = L"Quindara.exe") {
     wchar_t path[MAX_PATH];
     GetModuleFileNameW(nullptr, path, MAX_PATH);
     std::wstring p = path;
-    return p.substr(0, p.find_last_of(L"\\/") + 1) + L"Quindara.exe";
+    return p.substr(0, p.find_last_of(L"\\/") + 1) + name;
 }
+
+// Under emulation (the 32-bit build on a 64-bit host) a program takes
+// seconds to start.
+constexpr DWORD kStartTimeout = 60000;
 
 struct Found {
     DWORD pid;
+    const wchar_t* windowClass;
     HWND window;
 };
 
-BOOL CALLBACK FindMain(HWND hwnd, LPARAM param) {
+BOOL CALLBACK FindWindowOf(HWND hwnd, LPARAM param) {
     auto* found = reinterpret_cast<Found*>(param);
     DWORD pid = 0;
     GetWindowThreadProcessId(hwnd, &pid);
     wchar_t cls[64] = {};
     GetClassNameW(hwnd, cls, 64);
-    if (pid == found->pid && IsWindowVisible(hwnd) && std::wstring(cls) == L"QuindaraForm") {
+    if (pid == found->pid && IsWindowVisible(hwnd) && std::wstring(cls) == found->windowClass) {
         found->window = hwnd;
         return FALSE;
     }
     return TRUE;
+}
+
+// Waits until the process shows a visible top-level window of the class,
+// or ends, or the time is up.
+HWND WaitForWindow(HANDLE process, DWORD pid, const wchar_t* windowClass, DWORD milliseconds) {
+    Found found{pid, windowClass, nullptr};
+    const DWORD start = GetTickCount();
+    for (;;) {
+        EnumWindows(FindWindowOf, reinterpret_cast<LPARAM>(&found));
+        if (found.window || GetTickCount() - start > milliseconds) return found.window;
+        if (WaitForSingleObject(process, 50) == WAIT_OBJECT_0) return nullptr;
+    }
+}
+
+// The error box's message: its static control that has a text (the icon's has none).
+std::wstring BoxMessage(HWND box) {
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t cls[64] = {};
+        GetClassNameW(child, cls, 64);
+        wchar_t text[512] = {};
+        GetWindowTextW(child, text, 512);
+        if (_wcsicmp(cls, L"Static") == 0 && text[0]) return text;
+    }
+    return L"<no message>";
 }
 
 std::wstring Text(HWND hwnd) {
@@ -58,19 +88,13 @@ std::wstring Text(HWND hwnd) {
 // The running program with its main window; closed at the end.
 class Program {
 public:
-    Program() {
+    explicit Program(const wchar_t* name = L"Quindara.exe", const wchar_t* windowClass = L"QuindaraForm") {
         STARTUPINFOW si{};
         si.cb = sizeof si;
-        std::wstring command = L"\"" + ProgramPath() + L"\"";
+        std::wstring command = L"\"" + ProgramPath(name) + L"\"";
         started_ = CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi_);
         if (!started_) return;
-        WaitForInputIdle(pi_.hProcess, 10000);
-        Found found{pi_.dwProcessId, nullptr};
-        for (int tries = 0; tries < 200 && !found.window; ++tries) {
-            EnumWindows(FindMain, reinterpret_cast<LPARAM>(&found));
-            if (!found.window) Sleep(50);
-        }
-        window_ = found.window;
+        window_ = WaitForWindow(pi_.hProcess, pi_.dwProcessId, windowClass, kStartTimeout);
     }
     ~Program() {
         if (!started_) return;
@@ -80,14 +104,20 @@ public:
         CloseHandle(pi_.hProcess);
     }
     bool Started() const { return started_ && window_; }
+    HANDLE Process() const { return pi_.hProcess; }
+    DWORD Id() const { return pi_.dwProcessId; }
+    // The exit code once the process has ended within the time, else 0xFFFFFFFF.
+    DWORD ExitCode(DWORD milliseconds = 10000) const {
+        DWORD code = 0xFFFFFFFF;
+        if (WaitForSingleObject(pi_.hProcess, milliseconds) == WAIT_OBJECT_0) GetExitCodeProcess(pi_.hProcess, &code);
+        return code;
+    }
     HWND Window() const { return window_; }
     HWND Item(int id) const { return GetDlgItem(window_, id); }
     // Closes the window as the user does and gives the exit code.
     DWORD CloseAndWait() {
         PostMessageW(window_, WM_CLOSE, 0, 0);
-        DWORD code = 0xFFFFFFFF;
-        if (WaitForSingleObject(pi_.hProcess, 10000) == WAIT_OBJECT_0) GetExitCodeProcess(pi_.hProcess, &code);
-        return code;
+        return ExitCode();
     }
 
     void Type(int id, const std::wstring& text) const {
@@ -172,6 +202,13 @@ TEST(Program, StartsWithItsCaptionStatusAndStartState) {
 TEST(Program, CrestExampleProcessAndReset) {
     Program p;
     ASSERT_TRUE(p.Started());
+    // The mode switch both ways: Label7 names what Edit7 is to show.
+    const std::pair<int, const wchar_t*> modes[] = {
+        {0, L"طول هر پاره خط"}, {1, L"تعداد پاره خط ها"}, {0, L"طول هر پاره خط"}};
+    for (auto [item, caption] : modes) {
+        p.Pick(kComboBox1, item);
+        EXPECT_EQ(p.Read(kLabel7), caption) << "mode " << item;
+    }
     EnterCrestExample(p, L".");
     EXPECT_EQ(p.Read(kLabel7), L"طول هر پاره خط");
     p.Click(kButton1);
@@ -340,6 +377,105 @@ TEST(ProgramFocus, EnterPressesTheFocusedButtonAndTheFocusMovesOnFromADisabledOn
     EXPECT_TRUE(p.ReadsSoon(kEdit10, L"")) << "Enter on the focused Reset button runs Reset";
     EXPECT_TRUE(IsWindowEnabled(p.Item(kButton1)));
     EXPECT_TRUE(input::WaitUntil([&] { return p.Focus() == p.Item(kEdit1); }));
+}
+
+// Ctrl+C in the grid as from the keyboard. The grid asks the keyboard state
+// of its own thread, so this thread's input is joined to the program's while
+// Ctrl is held.
+std::wstring CopyGrid(const Program& p) {
+    HWND grid = p.Item(kStringGrid1);
+    const DWORD own = GetCurrentThreadId();
+    const DWORD program = GetWindowThreadProcessId(grid, nullptr);
+    if (!AttachThreadInput(own, program, TRUE)) return L"<input not joined>";
+    SetFocus(grid);
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    SendMessageW(grid, WM_KEYDOWN, 'C', 0);
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+    AttachThreadInput(own, program, FALSE);
+    std::wstring text = L"<no text on the clipboard>";
+    if (!OpenClipboard(nullptr)) return L"<clipboard not opened>";
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        text = static_cast<const wchar_t*>(GlobalLock(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
+std::vector<std::wstring> Lines(const std::wstring& text) {
+    std::vector<std::wstring> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find(L"\r\n", start)) != std::wstring::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    if (start < text.size()) lines.push_back(text.substr(start));
+    return lines;
+}
+
+TEST(Program, CopiesTheHundredSegmentTable) {
+    _wremove(L"program-clipboard.txt");
+    OpenClipboard(nullptr);
+    EmptyClipboard();
+    CloseClipboard();
+    Program p;
+    ASSERT_TRUE(p.Started());
+    EnterCrestExample(p, L".");
+    p.SetText(kEdit6, L"100");
+    p.Click(kButton1);
+    ASSERT_EQ(p.Read(kEdit7), L"1");
+    const std::wstring copied = CopyGrid(p);
+    const std::vector<std::wstring> lines = Lines(copied);
+    ASSERT_EQ(lines.size(), 102u) << "the header row and 101 points:\n" << copied.substr(0, 200);
+    // number, station, X, H, description: the first and the last point.
+    EXPECT_EQ(lines[1].substr(0, lines[1].find(L'\t', lines[1].find(L'\t', lines[1].find(L'\t') + 1) + 1)),
+              L"0\t950.000\t0.000");
+    EXPECT_EQ(lines[101].substr(0, 4), L"100\t");
+    // For the comparison with the native vcurve, byte for byte as copied.
+    const int size = WideCharToMultiByte(CP_UTF8, 0, copied.data(), static_cast<int>(copied.size()), nullptr, 0,
+                                         nullptr, nullptr);
+    std::string utf8(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, copied.data(), static_cast<int>(copied.size()), utf8.data(), size, nullptr,
+                        nullptr);
+    FILE* out = _wfopen(L"program-clipboard.txt", L"wb");
+    ASSERT_TRUE(out != nullptr);
+    std::fwrite(utf8.data(), 1, utf8.size(), out);
+    std::fclose(out);
+    EXPECT_EQ(p.CloseAndWait(), 0u);
+}
+
+// Before the first Process the start-up environment traps: a density of 0
+// divides nothing itself, but the next change divides by it. The fault is
+// reported in the error box and the program goes on.
+TEST(Program, ZeroDensityReachesTheErrorBox) {
+    Program p;
+    ASSERT_TRUE(p.Started());
+    ASSERT_TRUE(PostMessageW(p.Window(), WM_DPICHANGED, MAKEWPARAM(0, 0), 0));
+    ASSERT_TRUE(PostMessageW(p.Window(), WM_DPICHANGED, MAKEWPARAM(96, 96), 0));
+    HWND box = WaitForWindow(p.Process(), p.Id(), L"#32770", 20000);
+    ASSERT_TRUE(box) << "no error box";
+    EXPECT_EQ(Text(box), L"Quindara");
+    EXPECT_EQ(BoxMessage(box), L"Floating point division by zero.");
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    for (int tries = 0; tries < 200 && IsWindow(box); ++tries) Sleep(50);
+    EXPECT_FALSE(IsWindow(box)) << "the box closes with OK";
+    EXPECT_EQ(WaitForWindow(p.Process(), p.Id(), L"#32770", 500), nullptr) << "one box only";
+    EXPECT_EQ(p.CloseAndWait(), 0u) << "the program went on";
+}
+
+// A build of the program whose main window's design is faulty: the fault
+// at start-up shows in the error box, and the program ends with code 1 when
+// the user closes it.
+TEST(Program, StartUpFaultReachesTheErrorBox) {
+    Program p(L"QuindaraBrokenDesign.exe", L"#32770");
+    ASSERT_TRUE(p.Started()) << "no error box; the program ended with code " << p.ExitCode(0);
+    EXPECT_EQ(Text(p.Window()), L"Quindara");
+    EXPECT_EQ(BoxMessage(p.Window()), L"Form design: line 4: not a property: This line is not a property.");
+    EXPECT_EQ(WaitForSingleObject(p.Process(), 0), static_cast<DWORD>(WAIT_TIMEOUT)) << "the box waits for the user";
+    PostMessageW(p.Window(), WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(p.ExitCode(), 1u);
 }
 
 }  // namespace
