@@ -10,6 +10,7 @@
 // Step 3: lay the digits out in the style's form, in UTF-16 or UTF-8.
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "bignum.h"
 #include "extended_bits.h"
@@ -118,11 +119,10 @@ constexpr char kPairs[] =
 void PutDecimal(std::uint64_t q, int count, char* out) {
     auto put32 = [](std::uint32_t v, int n, char* end) {
         for (; n >= 2; n -= 2) {
-            const std::uint32_t pair = v % 100u;
-            v /= 100u;
+            const std::uint32_t rest = v / 100u;
             end -= 2;
-            end[0] = kPairs[2 * pair];
-            end[1] = kPairs[2 * pair + 1];
+            std::memcpy(end, kPairs + 2 * (v - rest * 100u), 2);
+            v = rest;
         }
         if (n == 1) end[-1] = static_cast<char>('0' + v);
     };
@@ -143,7 +143,23 @@ struct DigitString {
     bool negative = false;
 };
 
-DigitString Digits(Real value, int precision, int decimals) {
+// q / 10^m for m up to 18, by a constant divisor in each case: a product
+// where a division by a variable would take tens of cycles.
+std::uint64_t DivideByPowerOf10(std::uint64_t q, int m) {
+    switch (m) {
+#define QUINDARA_CASE(n) \
+    case n: return q / kPowersOf10[n];
+        QUINDARA_CASE(0) QUINDARA_CASE(1) QUINDARA_CASE(2) QUINDARA_CASE(3) QUINDARA_CASE(4) QUINDARA_CASE(5)
+        QUINDARA_CASE(6) QUINDARA_CASE(7) QUINDARA_CASE(8) QUINDARA_CASE(9) QUINDARA_CASE(10) QUINDARA_CASE(11)
+        QUINDARA_CASE(12) QUINDARA_CASE(13) QUINDARA_CASE(14) QUINDARA_CASE(15) QUINDARA_CASE(16)
+        QUINDARA_CASE(17) QUINDARA_CASE(18)
+#undef QUINDARA_CASE
+    }
+    return 0;  // 10^19 and above exceed every 18-digit q
+}
+
+// Inlined into each style's writer, where the precision is a constant.
+[[gnu::always_inline]] inline DigitString Digits(Real value, int precision, int decimals) {
     DigitString out;
     const ExtendedFields f = SplitReal(value);
     // Zero and subnormals have an empty digit string.
@@ -161,7 +177,7 @@ DigitString Digits(Real value, int precision, int decimals) {
         // digits read 5 or more in their first place. A carry to 10^k (all
         // nines) gives the single digit 1 one place higher.
         const std::uint64_t unit = kPowersOf10[kFormDigits - k];
-        q = d.digits / unit;
+        q = DivideByPowerOf10(d.digits, kFormDigits - k);
         if (d.digits - q * unit >= unit / 2 && ++q == kPowersOf10[k]) {
             q = 1;
             k = 1;
@@ -169,7 +185,17 @@ DigitString Digits(Real value, int precision, int decimals) {
         }
     }
     if (k == 0) return out;
-    while (q % 10 == 0) {  // trailing zeros are not written
+    // Trailing zeros are not written; short decimals have many, so they go
+    // four at a time first (q is not zero here).
+    while (q % 10000 == 0) {
+        q /= 10000;
+        k -= 4;
+    }
+    if (q % 100 == 0) {
+        q /= 100;
+        k -= 2;
+    }
+    if (q % 10 == 0) {
         q /= 10;
         --k;
     }
@@ -191,10 +217,9 @@ public:
         if constexpr (sizeof(Char) == 1) {
             // Encoded once; a lone surrogate has no UTF-8 form and is written
             // as U+FFFD, as the text converter writes it.
-            char32_t cp = separator >= 0xD800 && separator <= 0xDFFF ? 0xFFFD : separator;
-            if (cp < 0x80) {
-                separator_[0] = static_cast<char>(cp);
-                separatorLength_ = 1;
+            const char32_t cp = separator >= 0xD800 && separator <= 0xDFFF ? 0xFFFD : separator;
+            if (separator < 0x80) {
+                separator_[0] = static_cast<char>(separator);
             } else if (cp < 0x800) {
                 separator_[0] = static_cast<char>(0xC0 | (cp >> 6));
                 separator_[1] = static_cast<char>(0x80 | (cp & 0x3F));
@@ -212,7 +237,8 @@ public:
     void Put(char c) { *p_++ = static_cast<Char>(c); }
     void PutSeparator() {
         if constexpr (sizeof(Char) == 1) {
-            for (int i = 0; i < separatorLength_; ++i) *p_++ = separator_[i];
+            *p_++ = separator_[0];
+            for (int i = 1; i < separatorLength_; ++i) *p_++ = separator_[i];
         } else {
             *p_++ = separator_[0];
         }
