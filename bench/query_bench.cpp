@@ -56,21 +56,54 @@ std::FILE* DevNull() {
     return f;
 }
 
+// The timed bodies are functions of their own, kept out of line, so that an
+// instruction count (scripts/count-queries.sh) can take each one alone,
+// without the set-up around it.
+__attribute__((noinline)) std::size_t StreamOnce(const std::string& lines, const VerticalCurve& curve) {
+    std::FILE* input = fmemopen(const_cast<char*>(lines.data()), lines.size(), "rb");
+    Output out(DevNull());
+    const std::size_t failed = StreamStations(curve, {"-"}, input, Format::Csv, out);
+    out.Flush();
+    std::fclose(input);
+    return failed;
+}
+
 void AtStream(benchmark::State& state, bool spread) {
     const std::string& lines = StationLines(spread);
     const VerticalCurve curve = Sag();
-    for (auto _ : state) {
-        std::FILE* input = fmemopen(const_cast<char*>(lines.data()), lines.size(), "rb");
-        Output out(DevNull());
-        const std::size_t failed = StreamStations(curve, {"-"}, input, Format::Csv, out);
-        out.Flush();
-        std::fclose(input);
-        if (failed != 0) state.SkipWithError("a line failed");
-    }
+    for (auto _ : state)
+        if (StreamOnce(lines, curve) != 0) state.SkipWithError("a line failed");
 }
 
 // Reading the same texts from the same kind of stream and writing each
 // station's elevation text, the elevations worked out beforehand.
+__attribute__((noinline)) void TextsAloneOnce(const std::string& lines, const std::vector<Real>& elevations) {
+    std::vector<char> block(1 << 16);
+    std::FILE* input = fmemopen(const_cast<char*>(lines.data()), lines.size(), "rb");
+    Output out(DevNull());
+    Text text;
+    std::size_t index = 0;
+    std::string pending;
+    for (std::size_t got; (got = std::fread(block.data(), 1, block.size(), input)) > 0;) {
+        std::string_view chunk(block.data(), got);
+        for (std::size_t end; (end = chunk.find('\n')) != std::string_view::npos; chunk.remove_prefix(end + 1)) {
+            std::string_view line = chunk.substr(0, end);
+            if (!pending.empty()) line = pending.append(line);
+            text.assign(line.begin(), line.end());
+            Real station;
+            benchmark::DoNotOptimize(TryTextToReal(text, station));
+            benchmark::DoNotOptimize(station);
+            AppendFixed(out.Buffer(), elevations[index++]);
+            out.Buffer() += '\n';
+            out.RecordDone();
+            pending.clear();
+        }
+        pending.append(chunk);
+    }
+    out.Flush();
+    std::fclose(input);
+}
+
 void AtTextsAlone(benchmark::State& state, bool spread) {
     const std::string& lines = StationLines(spread);
     const VerticalCurve curve = Sag();
@@ -82,32 +115,7 @@ void AtTextsAlone(benchmark::State& state, bool spread) {
         elevations.push_back(ElevationAt(curve, s).elevation);
         at = end + 1;
     }
-    std::vector<char> block(1 << 16);
-    for (auto _ : state) {
-        std::FILE* input = fmemopen(const_cast<char*>(lines.data()), lines.size(), "rb");
-        Output out(DevNull());
-        Text text;
-        std::size_t index = 0;
-        std::string pending;
-        for (std::size_t got; (got = std::fread(block.data(), 1, block.size(), input)) > 0;) {
-            std::string_view chunk(block.data(), got);
-            for (std::size_t end; (end = chunk.find('\n')) != std::string_view::npos; chunk.remove_prefix(end + 1)) {
-                std::string_view line = chunk.substr(0, end);
-                if (!pending.empty()) line = pending.append(line);
-                text.assign(line.begin(), line.end());
-                Real station;
-                benchmark::DoNotOptimize(TryTextToReal(text, station));
-                benchmark::DoNotOptimize(station);
-                AppendFixed(out.Buffer(), elevations[index++]);
-                out.Buffer() += '\n';
-                out.RecordDone();
-                pending.clear();
-            }
-            pending.append(chunk);
-        }
-        out.Flush();
-        std::fclose(input);
-    }
+    for (auto _ : state) TextsAloneOnce(lines, elevations);
 }
 
 // A sag 100,000 long staked every 1: 100,001 points.

@@ -20,13 +20,13 @@ void AppendText(std::string& out, TextView text) {
 }
 
 void AppendFixed(std::string& out, Real value) {
-    char16_t buffer[kRealTextCapacity];
-    AppendText(out, TextView(buffer, WriteRealFixedText(value, buffer)));
+    char buffer[kRealTextCapacity];
+    out.append(buffer, WriteRealFixedTextUtf8(value, buffer));
 }
 
 void AppendGeneral(std::string& out, Real value) {
-    char16_t buffer[kRealTextCapacity];
-    AppendText(out, TextView(buffer, WriteRealText(value, buffer)));
+    char buffer[kRealTextCapacity];
+    out.append(buffer, WriteRealTextUtf8(value, buffer));
 }
 
 std::string CsvField(TextView text) {

@@ -11,37 +11,44 @@ namespace quindara::cli {
 
 namespace {
 
-// The fixed writer's text of a station typed as plain decimals: the digits as
-// typed, leading zeros dropped, the decimals filled up to three. Exact where
-// it applies: at most 15 integer digits and 3 decimals are at most 18
-// significant digits, which the extended real keeps and gives back as they
-// were read. Returns false (and the caller uses the writer) otherwise.
-bool FixedTextAsTyped(std::string_view line, char16_t separator, std::string& out) {
+bool IsDigit(char c) { return static_cast<unsigned>(c - '0') <= 9; }
+
+// Appends the fixed writer's text of a station typed as plain decimals: the
+// digits as typed, leading zeros dropped, the decimals filled up to three.
+// Exact where it applies: at most 15 integer digits and 3 decimals are at
+// most 18 significant digits, which the extended real keeps and gives back
+// as they were read. Returns false (and the caller uses the writer)
+// otherwise. `line` is ASCII and was read as a number; `separator` is the
+// decimal separator in UTF-8, matched only when it is ASCII.
+bool AppendStationAsTyped(std::string_view line, std::string_view separator, std::string& out) {
     const char* p = line.data();
     const char* end = p + line.size();
     while (p < end && *p == ' ') ++p;
     while (end > p && end[-1] == ' ') --end;
     bool negative = false;
     if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
-    while (p + 1 < end && *p == '0' && static_cast<unsigned>(p[1] - '0') <= 9) ++p;
+    while (p + 1 < end && *p == '0' && IsDigit(p[1])) ++p;
     const char* integer = p;
-    bool nonZero = false;
-    while (p < end && static_cast<unsigned>(*p - '0') <= 9) nonZero |= *p++ != '0';
+    while (p < end && IsDigit(*p)) ++p;
     const std::size_t integerDigits = static_cast<std::size_t>(p - integer);
     const char* fraction = p;
     if (p < end) {
-        if (separator >= 0x80 || *p != static_cast<char>(separator)) return false;
+        if (separator.size() != 1 || *p != separator[0]) return false;
         fraction = ++p;
-        while (p < end && static_cast<unsigned>(*p - '0') <= 9) nonZero |= *p++ != '0';
+        while (p < end && IsDigit(*p)) ++p;
     }
     const std::size_t fractionDigits = static_cast<std::size_t>(p - fraction);
     if (p != end || integerDigits + fractionDigits == 0 || integerDigits > 15 || fractionDigits > 3) return false;
-    char text[24];
+    // The writer gives zero no sign. Leading zeros are gone, so an integer
+    // part of two digits or more is not zero.
+    bool nonZero = integerDigits > 1 || (integerDigits == 1 && *integer != '0');
+    for (std::size_t i = 0; i < fractionDigits; ++i) nonZero |= fraction[i] != '0';
+    char text[32];
     char* t = text;
     if (negative && nonZero) *t++ = '-';
     if (integerDigits == 0) *t++ = '0';
-    for (const char* q = integer; q < integer + integerDigits; ++q) *t++ = *q;
-    *t++ = static_cast<char>(separator);
+    for (std::size_t i = 0; i < integerDigits; ++i) *t++ = integer[i];
+    for (char c : separator) *t++ = c;
     for (std::size_t i = 0; i < 3; ++i) *t++ = i < fractionDigits ? fraction[i] : '0';
     out.append(text, static_cast<std::size_t>(t - text));
     return true;
@@ -56,6 +63,7 @@ public:
         fastCsv_ = format == Format::Csv && separator_ != u',' && separator_ != u'"';
         AppendText(backGrade_, RealToText(curve.g1));
         AppendText(forwardGrade_, RealToText(curve.g2));
+        AppendText(separatorUtf8_, TextView(&separator_, 1));
     }
 
     // One line's text, without its line break. False when it is no number.
@@ -80,7 +88,7 @@ public:
             return true;
         }
         std::string& b = out_.Buffer();
-        if (!ascii || !FixedTextAsTyped(line, separator_, b)) AppendFixed(b, p.station);
+        if (!ascii || !AppendStationAsTyped(line, separatorUtf8_, b)) AppendFixed(b, p.station);
         b += ',';
         AppendFixed(b, p.elevation);
         b += ',';
@@ -99,7 +107,7 @@ private:
     Output& out_;
     char16_t separator_;
     bool fastCsv_ = false;
-    std::string backGrade_, forwardGrade_;
+    std::string backGrade_, forwardGrade_, separatorUtf8_;
     Text text_;
     bool first_ = true;
 };

@@ -48,6 +48,13 @@ std::size_t WriteRealText(Real value, char16_t* out, const FormatSettings& setti
 std::size_t WriteRealFixedText(Real value, char16_t* out,
                                const FormatSettings& settings = ProgramFormatSettings());
 
+// The same two texts as UTF-8 into a caller's buffer of kRealTextCapacity
+// bytes, for byte streams: identical to converting the UTF-16 text, without
+// the conversion.
+std::size_t WriteRealTextUtf8(Real value, char* out, const FormatSettings& settings = ProgramFormatSettings());
+std::size_t WriteRealFixedTextUtf8(Real value, char* out,
+                                   const FormatSettings& settings = ProgramFormatSettings());
+
 // Decimal digits, '-' for negatives, the whole 32-bit range.
 Text IntegerToText(std::int32_t value);
 

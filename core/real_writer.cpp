@@ -5,10 +5,12 @@
 //         rounded (ties to even): by one 64x64-bit product and a shift for
 //         values from about 1e-10 up to 1e18, by exact big-integer division
 //         otherwise.
-// Step 2: keep k digits and round the 18-digit form half away from zero.
-// Step 3: lay the digits out in the style's form.
+// Step 2: keep k digits and round the 18-digit form half away from zero, on
+//         the 18 digits as one integer.
+// Step 3: lay the digits out in the style's form, in UTF-16 or UTF-8.
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "bignum.h"
 #include "extended_bits.h"
@@ -103,6 +105,36 @@ void ScaledExact(std::uint64_t significand, int binaryExponent, int p, std::uint
     rounded = whole + ((half > 0 || (half == 0 && (whole & 1u) != 0)) ? 1 : 0);
 }
 
+constexpr std::uint64_t kPowersOf10[kFormDigits + 1] = {
+    1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull, 100000000ull, 1000000000ull,
+    10000000000ull, 100000000000ull, 1000000000000ull, 10000000000000ull, 100000000000000ull,
+    1000000000000000ull, 10000000000000000ull, kTenTo17, kTenTo18};
+
+constexpr char kPairs[] =
+    "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
+    "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+
+// The `count` decimal digits of q (q < 10^count), most significant first;
+// two digits per division, on 32-bit words where they suffice.
+void PutDecimal(std::uint64_t q, int count, char* out) {
+    auto put32 = [](std::uint32_t v, int n, char* end) {
+        for (; n >= 2; n -= 2) {
+            const std::uint32_t rest = v / 100u;
+            end -= 2;
+            std::memcpy(end, kPairs + 2 * (v - rest * 100u), 2);
+            v = rest;
+        }
+        if (n == 1) end[-1] = static_cast<char>('0' + v);
+    };
+    if (count > 9) {
+        const std::uint64_t upper = q / 1000000000u;
+        put32(static_cast<std::uint32_t>(q - upper * 1000000000u), 9, out + count);
+        put32(static_cast<std::uint32_t>(upper), count - 9, out + count - 9);
+    } else {
+        put32(static_cast<std::uint32_t>(q), count, out + count);
+    }
+}
+
 // The digit string of the writers, after rounding to k digits.
 struct DigitString {
     char digits[kFormDigits];
@@ -111,74 +143,114 @@ struct DigitString {
     bool negative = false;
 };
 
-DigitString Digits(Real value, int precision, int decimals) {
+// q / 10^m for m up to 18, by a constant divisor in each case: a product
+// where a division by a variable would take tens of cycles.
+std::uint64_t DivideByPowerOf10(std::uint64_t q, int m) {
+    switch (m) {
+#define QUINDARA_CASE(n) \
+    case n: return q / kPowersOf10[n];
+        QUINDARA_CASE(0) QUINDARA_CASE(1) QUINDARA_CASE(2) QUINDARA_CASE(3) QUINDARA_CASE(4) QUINDARA_CASE(5)
+        QUINDARA_CASE(6) QUINDARA_CASE(7) QUINDARA_CASE(8) QUINDARA_CASE(9) QUINDARA_CASE(10) QUINDARA_CASE(11)
+        QUINDARA_CASE(12) QUINDARA_CASE(13) QUINDARA_CASE(14) QUINDARA_CASE(15) QUINDARA_CASE(16)
+        QUINDARA_CASE(17) QUINDARA_CASE(18)
+#undef QUINDARA_CASE
+    }
+    return 0;  // 10^19 and above exceed every 18-digit q
+}
+
+// Inlined into each style's writer, where the precision is a constant.
+[[gnu::always_inline]] inline DigitString Digits(Real value, int precision, int decimals) {
     DigitString out;
     const ExtendedFields f = SplitReal(value);
     // Zero and subnormals have an empty digit string.
     if (f.biasedExponent == 0 || (f.significand >> 63) == 0) return out;
     const Decimal18 d = LeadingDecimalDigits(f.significand, f.biasedExponent - kExponentBias - 63);
 
-    // Only digits d1 to d(k+1) matter, so the lower nine are produced only
-    // when k reaches them; two digits per 32-bit division.
-    static constexpr char kPairs[] =
-        "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
-        "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
-    auto nineDigits = [](std::uint32_t part, char* out) {
-        out[0] = static_cast<char>('0' + part / 100000000u);
-        part %= 100000000u;
-        for (int i = 7; i >= 1; i -= 2) {
-            const unsigned pair = part % 100u;
-            part /= 100u;
-            out[i] = kPairs[2 * pair];
-            out[i + 1] = kPairs[2 * pair + 1];
-        }
-    };
-    char all[kFormDigits];
-    const std::uint64_t upper = d.digits / 1000000000u;
-    nineDigits(static_cast<std::uint32_t>(upper), all);
+    // k digits d1...dk kept of the 18, as the integer q.
     int K = d.K;
     const std::int64_t wanted = static_cast<std::int64_t>(K) + decimals;
     if (wanted < 0) return out;
     int k = wanted < precision ? static_cast<int>(wanted) : precision;
-    if (k >= 9) nineDigits(static_cast<std::uint32_t>(d.digits - upper * 1000000000u), all + 9);
-
-    for (int i = 0; i < k; ++i) out.digits[i] = all[i];
-    if (k < kFormDigits && all[k] >= '5') {
-        // Half away from zero on the 18-digit form; nines turned to ten drop out.
-        int i = k - 1;
-        while (i >= 0 && out.digits[i] == '9') --i;
-        if (i >= 0) {
-            ++out.digits[i];
-            k = i + 1;
-        } else {
-            out.digits[0] = '1';
+    std::uint64_t q = d.digits;
+    if (k < kFormDigits) {
+        // Half away from zero on the 18-digit form: up when the dropped
+        // digits read 5 or more in their first place. A carry to 10^k (all
+        // nines) gives the single digit 1 one place higher.
+        const std::uint64_t unit = kPowersOf10[kFormDigits - k];
+        q = DivideByPowerOf10(d.digits, kFormDigits - k);
+        if (d.digits - q * unit >= unit / 2 && ++q == kPowersOf10[k]) {
+            q = 1;
             k = 1;
             ++K;
         }
     }
-    while (k > 0 && out.digits[k - 1] == '0') --k;
     if (k == 0) return out;
+    // Trailing zeros are not written; short decimals have many, so they go
+    // four at a time first (q is not zero here).
+    while (q % 10000 == 0) {
+        q /= 10000;
+        k -= 4;
+    }
+    if (q % 100 == 0) {
+        q /= 100;
+        k -= 2;
+    }
+    if (q % 10 == 0) {
+        q /= 10;
+        --k;
+    }
+    PutDecimal(q, k, out.digits);
     out.count = k;
     out.K = K;
     out.negative = f.negative;
     return out;
 }
 
-// Writes into a buffer of kRealTextCapacity characters: the longest text is
-// a sign, 18 digits, a separator, an exponent letter, a sign and a 4-digit
-// exponent.
+// Writes into a buffer of kRealTextCapacity units: the longest text is a
+// sign, 18 digits, a separator (up to three bytes in UTF-8), an exponent
+// letter, a sign and a 4-digit exponent. Char is char16_t (UTF-16) or char
+// (UTF-8); every character but the separator is ASCII.
+template <typename Char>
 class Writer {
 public:
-    explicit Writer(char16_t* buffer) : buffer_(buffer) {}
-    void Put(char16_t c) { buffer_[length_++] = c; }
+    Writer(Char* buffer, char16_t separator) : start_(buffer), p_(buffer) {
+        if constexpr (sizeof(Char) == 1) {
+            // Encoded once; a lone surrogate has no UTF-8 form and is written
+            // as U+FFFD, as the text converter writes it.
+            const char32_t cp = separator >= 0xD800 && separator <= 0xDFFF ? 0xFFFD : separator;
+            if (separator < 0x80) {
+                separator_[0] = static_cast<char>(separator);
+            } else if (cp < 0x800) {
+                separator_[0] = static_cast<char>(0xC0 | (cp >> 6));
+                separator_[1] = static_cast<char>(0x80 | (cp & 0x3F));
+                separatorLength_ = 2;
+            } else {
+                separator_[0] = static_cast<char>(0xE0 | (cp >> 12));
+                separator_[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+                separator_[2] = static_cast<char>(0x80 | (cp & 0x3F));
+                separatorLength_ = 3;
+            }
+        } else {
+            separator_[0] = separator;
+        }
+    }
+    void Put(char c) { *p_++ = static_cast<Char>(c); }
+    void PutSeparator() {
+        if constexpr (sizeof(Char) == 1) {
+            *p_++ = separator_[0];
+            for (int i = 1; i < separatorLength_; ++i) *p_++ = separator_[i];
+        } else {
+            *p_++ = separator_[0];
+        }
+    }
     void PutDigits(const char* digits, int count) {
-        for (int i = 0; i < count; ++i) Put(static_cast<char16_t>(digits[i]));
+        for (int i = 0; i < count; ++i) *p_++ = static_cast<Char>(digits[i]);
     }
     void PutAscii(const char* text) {
-        while (*text != '\0') Put(static_cast<char16_t>(*text++));
+        while (*text != '\0') Put(*text++);
     }
-    void PutZeros(int count) {
-        for (int i = 0; i < count; ++i) Put(u'0');
+    void PutZeros(int count) {  // none for a count of zero or less
+        for (; count > 0; --count) *p_++ = static_cast<Char>('0');
     }
     void PutUnsigned(int value, int minWidth) {
         char reversed[12];
@@ -188,38 +260,109 @@ public:
             value /= 10;
         } while (value != 0);
         PutZeros(minWidth - n);
-        while (n > 0) Put(static_cast<char16_t>(reversed[--n]));
+        while (n > 0) Put(reversed[--n]);
     }
-    std::size_t Length() const { return static_cast<std::size_t>(length_); }
+    std::size_t Length() const { return static_cast<std::size_t>(p_ - start_); }
 
 private:
-    char16_t* buffer_;
-    int length_ = 0;
+    Char* start_;
+    Char* p_;
+    Char separator_[3] = {};
+    int separatorLength_ = 1;
 };
 
-bool WriteSpecial(Real value, Writer& w) {
+template <typename Char>
+bool WriteSpecial(Real value, Writer<Char>& w) {
     if (std::isnan(value)) {
         w.PutAscii("NAN");
         return true;
     }
     if (std::isinf(value)) {
-        if (value < 0) w.Put(u'-');
+        if (value < 0) w.Put('-');
         w.PutAscii("INF");
         return true;
     }
     return false;
 }
 
-void WriteExponentForm(const DigitString& d, char16_t separator, int minExponentWidth, Writer& w) {
-    w.Put(static_cast<char16_t>(d.digits[0]));
+template <typename Char>
+void WriteExponentForm(const DigitString& d, int minExponentWidth, Writer<Char>& w) {
+    w.Put(d.digits[0]);
     if (d.count > 1) {
-        w.Put(separator);
+        w.PutSeparator();
         w.PutDigits(d.digits + 1, d.count - 1);
     }
-    w.Put(u'E');
+    w.Put('E');
     const int exponent = d.K - 1;
-    if (exponent < 0) w.Put(u'-');
+    if (exponent < 0) w.Put('-');
     w.PutUnsigned(exponent < 0 ? -exponent : exponent, minExponentWidth);
+}
+
+template <typename Char>
+std::size_t WriteGeneral(Real value, Char* out, char16_t separator) {
+    constexpr int kPrecision = 15;
+    Writer<Char> w(out, separator);
+    if (WriteSpecial(value, w)) return w.Length();
+    const DigitString d = Digits(value, kPrecision, kNoDecimalLimit);
+    if (d.count == 0) {
+        w.Put('0');
+        return w.Length();
+    }
+    if (d.negative) w.Put('-');
+    if (d.K > kPrecision || d.K < -3) {
+        WriteExponentForm(d, 1, w);
+    } else if (d.K <= 0) {
+        w.Put('0');
+        w.PutSeparator();
+        w.PutZeros(-d.K);
+        w.PutDigits(d.digits, d.count);
+    } else if (d.count <= d.K) {
+        w.PutDigits(d.digits, d.count);
+        w.PutZeros(d.K - d.count);
+    } else {
+        w.PutDigits(d.digits, d.K);
+        w.PutSeparator();
+        w.PutDigits(d.digits + d.K, d.count - d.K);
+    }
+    return w.Length();
+}
+
+template <typename Char>
+std::size_t WriteFixed(Real value, Char* out, char16_t separator) {
+    constexpr int kPrecision = 18;
+    constexpr int kDecimals = 3;
+    Writer<Char> w(out, separator);
+    if (WriteSpecial(value, w)) return w.Length();
+    const DigitString d = Digits(value, kPrecision, kDecimals);
+    if (d.count == 0) {
+        w.Put('0');
+        w.PutSeparator();
+        w.PutZeros(kDecimals);
+        return w.Length();
+    }
+    if (d.negative) w.Put('-');
+    if (d.K > kPrecision) {
+        WriteExponentForm(d, 3, w);
+        return w.Length();
+    }
+    int written = 0;
+    if (d.K <= 0) {
+        w.Put('0');
+    } else {
+        written = d.count < d.K ? d.count : d.K;
+        w.PutDigits(d.digits, written);
+        w.PutZeros(d.K - written);
+    }
+    w.PutSeparator();
+    int decimals = 0;
+    if (d.K < 0) {
+        decimals = -d.K < kDecimals ? -d.K : kDecimals;
+        w.PutZeros(decimals);
+    }
+    w.PutDigits(d.digits + written, d.count - written);
+    decimals += d.count - written;
+    w.PutZeros(kDecimals - decimals);
+    return w.Length();
 }
 
 }  // namespace
@@ -257,68 +400,19 @@ Decimal18 LeadingDecimalDigits(Real value) {
 }
 
 std::size_t WriteRealText(Real value, char16_t* out, const FormatSettings& settings) {
-    constexpr int kPrecision = 15;
-    Writer w(out);
-    if (WriteSpecial(value, w)) return w.Length();
-    const DigitString d = Digits(value, kPrecision, kNoDecimalLimit);
-    if (d.count == 0) {
-        w.Put(u'0');
-        return w.Length();
-    }
-    if (d.negative) w.Put(u'-');
-    if (d.K > kPrecision || d.K < -3) {
-        WriteExponentForm(d, settings.DecimalSeparator, 1, w);
-    } else if (d.K <= 0) {
-        w.Put(u'0');
-        w.Put(settings.DecimalSeparator);
-        w.PutZeros(-d.K);
-        w.PutDigits(d.digits, d.count);
-    } else if (d.count <= d.K) {
-        w.PutDigits(d.digits, d.count);
-        w.PutZeros(d.K - d.count);
-    } else {
-        w.PutDigits(d.digits, d.K);
-        w.Put(settings.DecimalSeparator);
-        w.PutDigits(d.digits + d.K, d.count - d.K);
-    }
-    return w.Length();
+    return WriteGeneral(value, out, settings.DecimalSeparator);
 }
 
 std::size_t WriteRealFixedText(Real value, char16_t* out, const FormatSettings& settings) {
-    constexpr int kPrecision = 18;
-    constexpr int kDecimals = 3;
-    Writer w(out);
-    if (WriteSpecial(value, w)) return w.Length();
-    const DigitString d = Digits(value, kPrecision, kDecimals);
-    if (d.count == 0) {
-        w.Put(u'0');
-        w.Put(settings.DecimalSeparator);
-        w.PutZeros(kDecimals);
-        return w.Length();
-    }
-    if (d.negative) w.Put(u'-');
-    if (d.K > kPrecision) {
-        WriteExponentForm(d, settings.DecimalSeparator, 3, w);
-        return w.Length();
-    }
-    int written = 0;
-    if (d.K <= 0) {
-        w.Put(u'0');
-    } else {
-        written = d.count < d.K ? d.count : d.K;
-        w.PutDigits(d.digits, written);
-        w.PutZeros(d.K - written);
-    }
-    w.Put(settings.DecimalSeparator);
-    int decimals = 0;
-    if (d.K < 0) {
-        decimals = -d.K < kDecimals ? -d.K : kDecimals;
-        w.PutZeros(decimals);
-    }
-    w.PutDigits(d.digits + written, d.count - written);
-    decimals += d.count - written;
-    w.PutZeros(kDecimals - decimals);
-    return w.Length();
+    return WriteFixed(value, out, settings.DecimalSeparator);
+}
+
+std::size_t WriteRealTextUtf8(Real value, char* out, const FormatSettings& settings) {
+    return WriteGeneral(value, out, settings.DecimalSeparator);
+}
+
+std::size_t WriteRealFixedTextUtf8(Real value, char* out, const FormatSettings& settings) {
+    return WriteFixed(value, out, settings.DecimalSeparator);
 }
 
 Text RealToText(Real value, const FormatSettings& settings) {

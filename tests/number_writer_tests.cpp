@@ -81,6 +81,30 @@ TEST(RealWriters, WriteTheSettingsSeparator) {
     EXPECT_EQ(Show(RealToText(Read("1.5e-10"), comma)), "1,5E-10");
 }
 
+// The UTF-8 writers give the bytes of the UTF-16 text, whatever the
+// separator's width in UTF-8; a lone surrogate has no UTF-8 form and is
+// written as U+FFFD, as the text converter writes it.
+TEST(RealWriters, Utf8TextsAreTheUtf16TextsConverted) {
+    const std::pair<char16_t, const char*> separators[] = {
+        {u'.', "."}, {u',', ","}, {u'\u066B', "\xD9\xAB"}, {u'\uFF0E', "\xEF\xBC\x8E"}, {0xD800, "\xEF\xBF\xBD"}};
+    const Real values[] = {0.0L, Read("12.5"), Read("-0.025"), Read("100") / Read("3"), Read("1.5e-10"),
+                           Read("1.5e20"), Read("1e1000"), Read("-999.9996"), Read("0.00001")};
+    for (const auto& [separator, utf8] : separators) {
+        FormatSettings settings;
+        settings.DecimalSeparator = separator;
+        char bytes[kRealTextCapacity];
+        EXPECT_EQ(std::string(bytes, WriteRealFixedTextUtf8(12.5L, bytes, settings)),
+                  std::string("12") + utf8 + "500");
+        for (const Real v : values) {
+            EXPECT_EQ(std::string(bytes, WriteRealTextUtf8(v, bytes, settings)), Show(RealToText(v, settings)))
+                << "general " << Show(RealToText(v));
+            EXPECT_EQ(std::string(bytes, WriteRealFixedTextUtf8(v, bytes, settings)),
+                      Show(RealToFixedText(v, settings)))
+                << "fixed " << Show(RealToText(v));
+        }
+    }
+}
+
 TEST(IntegerToText, WholeRange) {
     const std::pair<std::int32_t, const char*> cases[] = {
         {0, "0"}, {7, "7"}, {-7, "-7"}, {100000, "100000"},

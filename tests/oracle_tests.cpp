@@ -200,6 +200,12 @@ void ExpectWritesLikePrintf(Real value) {
     }
     ASSERT_EQ(Show(RealToText(value)), ReferenceText(value, false)) << "value " << Bits(value);
     ASSERT_EQ(Show(RealToFixedText(value)), ReferenceText(value, true)) << "value " << Bits(value);
+    // The UTF-8 writers, which byte streams use, write the same texts.
+    char bytes[kRealTextCapacity];
+    ASSERT_EQ(std::string(bytes, WriteRealTextUtf8(value, bytes)), ReferenceText(value, false))
+        << "value " << Bits(value);
+    ASSERT_EQ(std::string(bytes, WriteRealFixedTextUtf8(value, bytes)), ReferenceText(value, true))
+        << "value " << Bits(value);
 }
 
 TEST(WriterOracle, RandomBitPatternsOverTheWholeRange) {

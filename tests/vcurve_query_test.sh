@@ -89,6 +89,14 @@ csv_stations=$(printf '%s\n' "$stations" | "$vcurve" "${crest[@]}" --at - --form
 json_stations=$(printf '%s\n' "$stations" | "$vcurve" "${crest[@]}" --at - --format json | grep -o '{"station":"[^"]*","X"' | tail -n +4 | cut -d'"' -f4)
 check "typed station texts as the writer's" "$json_stations" "$csv_stations"
 check "typed station texts" "7.500 0.000 0.000 12.000 0.500 5.000 12.300 123456789012345.123 1234567890123456.000 1000.000 0.000 -0.001 0.002 12.346 -975.000" "$(echo $csv_stations)"
+# A separator beyond ASCII is written whole after a station typed without
+# decimals, as the writer writes it.
+out=$(printf '975\n975٫5\n-0\n' | "$vcurve" --g1 0٫02 --g2 -0٫03 --length 100 --elevation 100 --station 1000 \
+  --separator ٫ --at - --format csv)
+check "typed stations with a separator beyond ASCII" "station,H,grade,part
+975٫000,99٫344,0٫0075,curve
+975٫500,99٫347,0٫00725,curve
+0٫000,80٫000,0٫02,back" "$out"
 
 out=$("$vcurve" "${crest[@]}" --find-elevation 99.375 --format csv)
 check "find csv" "station,H,grade,part
