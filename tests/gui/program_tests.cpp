@@ -86,6 +86,18 @@ std::wstring Text(HWND hwnd) {
 }
 
 // The running program with its main window; closed at the end.
+struct OwnedSearch {
+    HWND owner;
+    bool found;
+};
+
+// Of the system's calling convention: a lambda is not one in the 32-bit build.
+BOOL CALLBACK FindOwnedVisible(HWND hwnd, LPARAM param) {
+    auto* s = reinterpret_cast<OwnedSearch*>(param);
+    if (IsWindowVisible(hwnd) && GetWindow(hwnd, GW_OWNER) == s->owner) s->found = true;
+    return !s->found;
+}
+
 class Program {
 public:
     explicit Program(const wchar_t* name = L"Quindara.exe", const wchar_t* windowClass = L"QuindaraForm") {
@@ -141,17 +153,8 @@ public:
     }
     // The program's visible forms that the main window owns: the about box.
     bool AboutBoxShown() const {
-        struct Search {
-            HWND owner;
-            bool found;
-        } search{window_, false};
-        EnumWindows(
-            [](HWND hwnd, LPARAM param) -> BOOL {
-                auto* s = reinterpret_cast<Search*>(param);
-                if (IsWindowVisible(hwnd) && GetWindow(hwnd, GW_OWNER) == s->owner) s->found = true;
-                return !s->found;
-            },
-            reinterpret_cast<LPARAM>(&search));
+        OwnedSearch search{window_, false};
+        EnumWindows(FindOwnedVisible, reinterpret_cast<LPARAM>(&search));
         return search.found;
     }
     bool Visible(int id) const { return IsWindowVisible(Item(id)) != FALSE; }

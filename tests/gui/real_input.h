@@ -99,31 +99,34 @@ inline void LeftDrag(POINT from, POINT to, Idle idle = JustSleep) {
 
 inline void LeftClick(POINT at, Idle idle = JustSleep) { LeftDrag(at, at, idle); }
 
+struct DragPath {
+    POINT from, to;
+};
+
+// The other thread's part of LeftDragIntoModalLoop; of the system's calling
+// convention, which a lambda is not in the 32-bit build.
+inline DWORD WINAPI DragByHand(LPVOID param) {
+    const auto* p = static_cast<const DragPath*>(param);
+    MouseButton(MOUSEEVENTF_LEFTDOWN);
+    Sleep(200);
+    MoveMouse(POINT{(p->from.x + p->to.x) / 2, (p->from.y + p->to.y) / 2});
+    Sleep(100);
+    MoveMouse(p->to);
+    Sleep(100);
+    MouseButton(MOUSEEVENTF_LEFTUP);
+    Sleep(100);
+    return 0;
+}
+
 // A drag on a window of this thread that starts a modal loop of Windows'
 // own (sizing or moving by the frame): the loop takes the press and reads
 // the rest of the drag as it comes, so the moves and the release come from
 // another thread, with a hand's pauses, while this one idles.
 inline void LeftDragIntoModalLoop(POINT from, POINT to, Idle idle) {
-    struct Path {
-        POINT from, to;
-    } path{from, to};
+    DragPath path{from, to};
     MoveMouse(from);
     idle();
-    HANDLE hand = CreateThread(
-        nullptr, 0,
-        [](LPVOID param) -> DWORD {
-            const auto* p = static_cast<const Path*>(param);
-            MouseButton(MOUSEEVENTF_LEFTDOWN);
-            Sleep(200);
-            MoveMouse(POINT{(p->from.x + p->to.x) / 2, (p->from.y + p->to.y) / 2});
-            Sleep(100);
-            MoveMouse(p->to);
-            Sleep(100);
-            MouseButton(MOUSEEVENTF_LEFTUP);
-            Sleep(100);
-            return 0;
-        },
-        &path, 0, nullptr);
+    HANDLE hand = CreateThread(nullptr, 0, DragByHand, &path, 0, nullptr);
     while (WaitForSingleObject(hand, 0) == WAIT_TIMEOUT) idle();
     CloseHandle(hand);
     idle();
