@@ -23,18 +23,6 @@ std::string General(Real v) {
 }
 std::string JsonText(const std::string& utf8) { return JsonString(Utf8ToText(utf8)); }
 
-const char* PartWord(ProfilePart p) {
-    return p == ProfilePart::BackTangent ? "back" : p == ProfilePart::Curve ? "curve" : "forward";
-}
-const char* RoleWord(PointRole r) {
-    switch (r) {
-        case PointRole::Start: return "start";
-        case PointRole::End: return "end";
-        case PointRole::HighPoint: return "high";
-        case PointRole::LowPoint: return "low";
-        default: return "";
-    }
-}
 // The table's words for the named points, as today's table writes them.
 const char* RoleTableWords(PointRole r) {
     switch (r) {
@@ -59,7 +47,7 @@ TextView RoleText(PointRole r) {
 std::string JsonPoint(const ProfilePoint& p) {
     return "{\"station\":" + JsonText(Fixed(p.station)) + ",\"X\":" + JsonText(Fixed(p.x)) +
            ",\"H\":" + JsonText(Fixed(p.elevation)) + ",\"grade\":" + JsonText(General(p.grade)) +
-           ",\"part\":\"" + PartWord(p.part) + "\",\"role\":\"" + RoleWord(p.role) +
+           ",\"part\":\"" + ProfilePartWord(p.part) + "\",\"role\":\"" + PointRoleWord(p.role) +
            "\",\"description\":" + JsonString(RoleText(p.role)) + "}";
 }
 
@@ -167,16 +155,16 @@ void WritePointWithStationText(Output& out, Format format, PointColumns columns,
         else AppendGeneral(b, p.grade);
         b += ',';
         if (columns == PointColumns::Stake) AppendCsvField(b, RoleText(p.role));
-        else b += PartWord(p.part);
+        else b += ProfilePartWord(p.part);
     } else {
         std::string station;
         AppendText(station, stationText);
         b += Pad(station, 18);
         if (columns == PointColumns::Stake) b += Pad(Fixed(p.x), 14);
         b += Pad(Fixed(p.elevation), 16) + Pad(General(p.grade), 24) + "  ";
-        b += PartWord(p.part);
+        b += ProfilePartWord(p.part);
         if (columns == PointColumns::Stake && p.role != PointRole::None) {
-            b += std::string(9 - std::char_traits<char>::length(PartWord(p.part)), ' ');
+            b += std::string(9 - std::char_traits<char>::length(ProfilePartWord(p.part)), ' ');
             b += RoleTableWords(p.role);
         }
     }

@@ -25,6 +25,21 @@ enum class ProfilePart { BackTangent, Curve, ForwardTangent };
 // The named points of the curve; None for any other point.
 enum class PointRole { None, Start, End, HighPoint, LowPoint };
 
+// The words the reports use for them: "back", "curve", "forward"; "start",
+// "end", "high", "low", and "" for any other point.
+inline const char* ProfilePartWord(ProfilePart p) {
+    return p == ProfilePart::BackTangent ? "back" : p == ProfilePart::Curve ? "curve" : "forward";
+}
+inline const char* PointRoleWord(PointRole r) {
+    switch (r) {
+        case PointRole::Start: return "start";
+        case PointRole::End: return "end";
+        case PointRole::HighPoint: return "high";
+        case PointRole::LowPoint: return "low";
+        default: return "";
+    }
+}
+
 struct ProfilePoint {
     Real station = 0;
     Real x = 0;  // offset from the start of the curve: negative on the back tangent

@@ -10,18 +10,13 @@
 #include "curve_queries.h"
 #include "exact_rational.h"
 #include "number_text.h"
+#include "real_text.h"
 #include "test_support.h"
 
 using namespace quindara;
 using namespace quindara::testing;
 
 namespace {
-
-Real R(const std::string& text) {
-    Real v;
-    EXPECT_TRUE(TryTextToReal(T(text), v)) << text;
-    return v;
-}
 
 // The exact curve, worked as the definitions say.
 struct ExactCurve {

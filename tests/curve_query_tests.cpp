@@ -9,17 +9,12 @@
 #include "curve_queries.h"
 #include "form_fixture.h"
 #include "number_text.h"
+#include "real_text.h"
 
 using namespace quindara;
 using namespace quindara::testing;
 
 namespace {
-
-Real R(const char* text) {
-    Real v;
-    EXPECT_TRUE(TryTextToReal(T(text), v)) << text;
-    return v;
-}
 
 // g1 = 0.02, g2 = -0.03, L = 100, vertex 1000 at 100:
 // H(X) = 99 + 0.02 X - 0.00025 X^2, high point X = 40 at 990, 99.4.
@@ -31,23 +26,10 @@ VerticalCurve Crest() {
 std::string F(Real v) { return Show(RealToFixedText(v)); }
 std::string G(Real v) { return Show(RealToText(v)); }
 
-const char* PartName(ProfilePart p) {
-    return p == ProfilePart::BackTangent ? "back" : p == ProfilePart::Curve ? "curve" : "forward";
-}
-const char* RoleName(PointRole r) {
-    switch (r) {
-        case PointRole::Start: return "start";
-        case PointRole::End: return "end";
-        case PointRole::HighPoint: return "high";
-        case PointRole::LowPoint: return "low";
-        default: return "";
-    }
-}
-
 // One point as "station X H grade part role".
 std::string Row(const ProfilePoint& p) {
-    return F(p.station) + " " + F(p.x) + " " + F(p.elevation) + " " + G(p.grade) + " " + PartName(p.part) +
-           " " + RoleName(p.role);
+    return F(p.station) + " " + F(p.x) + " " + F(p.elevation) + " " + G(p.grade) + " " + ProfilePartWord(p.part) +
+           " " + PointRoleWord(p.role);
 }
 
 std::vector<std::string> Rows(const std::vector<ProfilePoint>& points) {

@@ -8,6 +8,7 @@
 
 #include "design_length.h"
 #include "number_text.h"
+#include "real_text.h"
 #include "test_support.h"
 
 using namespace quindara;
@@ -15,11 +16,6 @@ using namespace quindara::testing;
 
 namespace {
 
-Real R(const char* text) {
-    Real v;
-    EXPECT_TRUE(TryTextToReal(T(text), v)) << text;
-    return v;
-}
 std::string G(Real v) { return Show(RealToText(v)); }
 
 TEST(LengthFromK, LengthIsKTimesTheGradeDifference) {

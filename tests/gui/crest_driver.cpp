@@ -7,30 +7,11 @@
 #include <cstdio>
 #include <string>
 
-namespace {
-
-BOOL CALLBACK FindMain(HWND hwnd, LPARAM param) {
-    wchar_t cls[64] = {};
-    GetClassNameW(hwnd, cls, 64);
-    if (IsWindowVisible(hwnd) && std::wstring(cls) == L"QuindaraForm") {
-        *reinterpret_cast<HWND*>(param) = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-}  // namespace
+#include "main_window_search.h"
 
 int wmain(int argc, wchar_t** argv) {
-    HWND main = nullptr;
-    for (int tries = 0; tries < 200 && !main; ++tries) {
-        EnumWindows(FindMain, reinterpret_cast<LPARAM>(&main));
-        if (!main) Sleep(50);
-    }
-    if (!main) {
-        std::fprintf(stderr, "no Quindara window\n");
-        return 1;
-    }
+    HWND main = quindara::testing::WaitForQuindaraMainWindow();
+    if (!main) return 1;
     // Edit ids 101 to 106 in the design; ComboBox1 is 301, Process 401.
     const wchar_t* inputs[] = {L"0.02", L"-0.03", L"100", L"100", L"1000", argc > 1 ? argv[1] : L"4"};
     for (int i = 0; i < 6; ++i) {

@@ -7,30 +7,11 @@
 #include <cwchar>
 #include <string>
 
-namespace {
-
-BOOL CALLBACK FindMain(HWND hwnd, LPARAM param) {
-    wchar_t cls[64] = {};
-    GetClassNameW(hwnd, cls, 64);
-    if (IsWindowVisible(hwnd) && !GetWindow(hwnd, GW_OWNER) && std::wstring(cls) == L"QuindaraForm") {
-        *reinterpret_cast<HWND*>(param) = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-}  // namespace
+#include "main_window_search.h"
 
 int wmain(int argc, wchar_t** argv) {
-    HWND main = nullptr;
-    for (int tries = 0; tries < 200 && !main; ++tries) {
-        EnumWindows(FindMain, reinterpret_cast<LPARAM>(&main));
-        if (!main) Sleep(50);
-    }
-    if (!main) {
-        std::fprintf(stderr, "no Quindara window\n");
-        return 1;
-    }
+    HWND main = quindara::testing::WaitForQuindaraMainWindow();
+    if (!main) return 1;
     for (int i = 1; i < argc; ++i) {
         const WORD ppi = static_cast<WORD>(std::wcstol(argv[i], nullptr, 10));
         // The suggested rectangle is not read by the window.
