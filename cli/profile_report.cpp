@@ -97,20 +97,26 @@ CurveCells CurveRowCells(const PviRow& r) {
     return c;
 }
 
+// A number field through the CSV quoting: the decimal separator is a comma
+// or a quote. Out of line, so that the common row stays short.
+[[gnu::noinline]] void AppendQuotedNumber(std::string& b, Real v, bool fixed) {
+    AppendCsvField(b, fixed ? RealToFixedText(v) : RealToText(v));
+}
+
 // A row of the table of curves, its fields straight into the buffer; a
 // large profile writes a hundred thousand of them. `quoted`: the decimal
 // separator is a comma or a quote, so number texts go through the quoting.
 inline void WriteCurveCsvRow(std::string& b, const PviRow& r, bool quoted) {
-    auto fixed = [&b, quoted](bool has, Real v) {
+    auto fixed = [&b, quoted](bool has, const Real& v) {
         b += ',';
         if (!has) return;
-        if (quoted) AppendCsvField(b, RealToFixedText(v));
+        if (quoted) [[unlikely]] AppendQuotedNumber(b, v, true);
         else AppendFixed(b, v);
     };
-    auto general = [&b, quoted](bool has, Real v) {
+    auto general = [&b, quoted](bool has, const Real& v) {
         b += ',';
         if (!has) return;
-        if (quoted) AppendCsvField(b, RealToText(v));
+        if (quoted) [[unlikely]] AppendQuotedNumber(b, v, false);
         else AppendGeneral(b, v);
     };
     char digits[24];

@@ -161,6 +161,12 @@ out=$("$vcurve" --profile "$fixtures/mixed.txt" --at 1000 --at 725 --format json
 matches "at json" '*"points":\[{"station":"1000.000","H":"105.000","grade":null,"part":"pvi","pvi":4},{"station":"725.000","H":"102.875","grade":"0","part":"curve","pvi":3}\],"reason":null}' "$out"
 out=$("$vcurve" --profile "$fixtures/mixed.txt" --separator , --at 712,25 --format csv | tail -1)
 check "comma separator csv" '"712,250","102,882","-0,00102",curve,3' "$out"
+# The table of curves under a comma: each number holding one quoted, its
+# fixed texts (stations, elevations) and general ones (lengths, grades, A, K)
+# each by their own writer.
+out=$("$vcurve" --profile "$fixtures/mixed.txt" --separator , --curves --format csv | sed -n 4p)
+check "comma separator curves csv" \
+  '3,"700,000","102,000",unsymmetrical,100,150,"-0,02","0,01",3,"83,3333333333333","600,000","104,000","850,000","103,500",low,"725,000","102,875",' "$out"
 
 # The drawing: well-formed SVG with the marks an engineer looks for.
 "$vcurve" --profile "$fixtures/mixed.txt" --stake-every 100 --format svg --exaggeration 20 >"$work/p.svg"; rc=$?
