@@ -45,10 +45,12 @@ public:
 
     // The line after the one Next gave, when it is already whole in the
     // buffer (with its line break) and not too long; false otherwise. The
-    // next call of Next then gives it as a Line, in the same place. Never
-    // reads, so never waits: a caller may look one line ahead (to start
-    // fetching what it will need for it) without holding back the answer
-    // to this one.
+    // next call of Next then gives it as a Line, in the same place, and
+    // moves nothing: the views of the lines given before it stay valid too,
+    // so a caller may take several lines this way and answer them after.
+    // Never reads, so never waits: a caller may look ahead (to start
+    // fetching what it will need) without holding back the answers to the
+    // lines it has.
     bool PeekWhole(std::string_view& next) const;
 
     std::size_t LineNumber() const { return lineNumber_; }

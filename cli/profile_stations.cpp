@@ -18,6 +18,13 @@ namespace quindara::cli {
 
 namespace {
 
+// A line of the stream read as a station, ahead of its answer.
+struct StationReading {
+    std::string_view line;  // without its carriage return
+    Real station = 0;
+    bool number = false, ascii = true;
+};
+
 class ProfileStationWriter {
 public:
     ProfileStationWriter(const Profile& profile, Format format, Output& out)
@@ -28,46 +35,43 @@ public:
     }
 
     // Whether the last two stations lay in different spans: a stream out of
-    // order, whose next line is worth reading ahead (see Line). A sorted
+    // order, whose next lines are worth reading ahead (see Fetch). A sorted
     // stream mostly stays in its span, where the cursor looks first.
     bool Jumping() const { return jumping_; }
-    void ForgetAhead() {
-        ahead_.line = {};
-        ahead_.number = false;
-    }
 
     // One station's text, without its line break: its row, or false with
-    // why not in `why` ("" when it is no number). `next`, when given, is
-    // the line that comes next, already whole in the reader's buffer
-    // (LineReader::PeekWhole): it is read now and the memory its station
-    // will need starts coming while this row is written; the next Line
-    // call, given that very view, then finds it read. Any other next call
-    // reads its line afresh.
-    bool Line(std::string_view line, std::string& why, const std::string_view* next = nullptr) {
+    // why not in `why` ("" when it is no number).
+    bool Line(std::string_view line, std::string& why) {
+        StationReading r;
+        Read(line, r);
+        return Answer(r, why);
+    }
+
+    // The two halves of Line, for a stream that reads several lines before
+    // it answers them: Read, then (optionally) FetchIndex and Fetch for
+    // each, so that the memory their stations need comes all at once rather
+    // than a wait a line; then Answer each in order.
+    void Read(std::string_view line, StationReading& r) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        Real station;
-        bool number, ascii;
-        if (ahead_.line.data() == line.data() && ahead_.line.size() == line.size() && line.data()) {
-            // The same bytes at the same place: the line read ahead.
-            station = ahead_.station;
-            number = ahead_.number;
-            ascii = ahead_.ascii;
-        } else {
-            number = Read(line, station, ascii);
-        }
-        ForgetAhead();
-        if (next) {
-            ahead_.line = *next;
-            if (!ahead_.line.empty() && ahead_.line.back() == '\r') ahead_.line.remove_suffix(1);
-            ahead_.number = Read(ahead_.line, ahead_.station, ahead_.ascii);
-            FetchAhead();
-        }
-        if (!number) {
+        r.line = line;
+        r.number = ReadStationLine(line, text_, r.station, r.ascii);
+    }
+    void FetchIndex(const StationReading& r) const {
+        if (r.number) cursor_.PrefetchIndex(static_cast<double>(r.station));
+    }
+    void Fetch(const StationReading& r) const {
+        if (!r.number) return;
+        const std::size_t span = cursor_.Prefetch(static_cast<double>(r.station));
+        if (span < tangentTexts_.size()) __builtin_prefetch(tangentTexts_.data() + span);
+    }
+
+    bool Answer(const StationReading& r, std::string& why) {
+        if (!r.number) {
             why.clear();
             return false;
         }
         ProfileValue v;
-        switch (cursor_.At(station, v)) {
+        switch (cursor_.At(r.station, v)) {
             case AtStatus::Ok:
                 jumping_ = cursor_.Span() != lastSpan_;
                 lastSpan_ = cursor_.Span();
@@ -86,7 +90,7 @@ public:
             return true;
         }
         std::string& b = out_.Buffer();
-        if (!ascii || !AppendStationAsTyped(line, separatorUtf8_, b)) AppendFixed(b, v.station);
+        if (!r.ascii || !AppendStationAsTyped(r.line, separatorUtf8_, b)) AppendFixed(b, v.station);
         b += ',';
         AppendFixed(b, v.elevation);
         b += ',';
@@ -105,24 +109,6 @@ public:
     }
 
 private:
-    // The span of the line read ahead and its tangent text's place, so
-    // that they come while this row is written.
-    void FetchAhead() {
-        if (!ahead_.number) return;
-        const std::size_t span = cursor_.Prefetch(static_cast<double>(ahead_.station));
-        if (span < tangentTexts_.size()) __builtin_prefetch(tangentTexts_.data() + span);
-    }
-
-    // A line (without its carriage return) as a station: whether it is
-    // one, and whether it is all ASCII.
-    bool Read(std::string_view line, Real& station, bool& ascii) { return ReadStationLine(line, text_, station, ascii); }
-    // The next line, read ahead: its view (empty when none), and Read's answers.
-    struct Reading {
-        std::string_view line;
-        bool number = false, ascii = true;
-        Real station = 0;
-    };
-
     // A tangent's grade is the same on all its rows: its text is made once,
     // kept under the span the cursor answered from, so that stations in any
     // order find it; a row the pieces answered keeps the last text made.
@@ -163,7 +149,6 @@ private:
     bool first_ = true;
     std::size_t lastSpan_ = 0;
     bool jumping_ = false;
-    Reading ahead_;  // the next line, when read ahead; good for the next Line call only
     Real lastTangentGrade_ = 0;
     bool haveTangentGrade_ = false;
     std::string tangentGradeText_;
@@ -214,6 +199,16 @@ std::size_t StreamProfileStations(const Profile& profile, const std::vector<std:
             continue;
         }
         LineReader lines(input, kMaxStationLine, [&out] { out.FlushToSystem(); });
+        // While the stream jumps between spans, the lines already whole in
+        // the reader's buffer (never one it would wait for) are read with
+        // this one and their memory asked for together: the index entries of
+        // all, then their spans, each pass's reads arriving side by side.
+        // Their views stay valid, as the reader moves nothing while it hands
+        // out lines it has peeked.
+        constexpr std::size_t kAhead = 16;
+        StationReading readings[kAhead];
+        std::string_view shown[kAhead];  // each line as the reader gave it, for messages
+        std::size_t numbers[kAhead];
         for (std::string_view line; !OutputFailed();) {
             const LineStatus status = lines.Next(line);
             if (status == LineStatus::End) break;
@@ -222,16 +217,35 @@ std::size_t StreamProfileStations(const Profile& profile, const std::vector<std:
                 ++failed;
                 break;
             }
-            std::string_view next;
-            const bool ahead = status == LineStatus::Line && writer.Jumping() && lines.PeekWhole(next);
-            if (status == LineStatus::TooLong)
+            if (status == LineStatus::TooLong) {
                 reports.Refused(lines.LineNumber(), "is longer than any station (" + std::to_string(kMaxStationLine) +
                                                         " bytes at most): " + Quoted(line, lines.LongSize()));
-            else if (!writer.Line(line, why, ahead ? &next : nullptr))
-                reports.Refused(lines.LineNumber(), why.empty() ? "is not a station: " + Quoted(line)
-                                                                : "is off the profile: " + Quoted(line) + " " + why);
+                continue;
+            }
+            auto refused = [&](std::size_t number, std::string_view shown) {
+                reports.Refused(number, why.empty() ? "is not a station: " + Quoted(shown)
+                                                    : "is off the profile: " + Quoted(shown) + " " + why);
+            };
+            if (!writer.Jumping()) {
+                if (!writer.Line(line, why)) refused(lines.LineNumber(), line);
+                continue;
+            }
+            std::size_t n = 0;
+            auto take = [&] {
+                writer.Read(line, readings[n]);
+                shown[n] = line;
+                numbers[n++] = lines.LineNumber();
+            };
+            take();
+            for (std::string_view next; n < kAhead && lines.PeekWhole(next);) {
+                lines.Next(line);  // the line peeked, in the same place
+                take();
+            }
+            for (std::size_t i = 0; i < n; ++i) writer.FetchIndex(readings[i]);
+            for (std::size_t i = 0; i < n; ++i) writer.Fetch(readings[i]);
+            for (std::size_t i = 0; i < n && !OutputFailed(); ++i)
+                if (!writer.Answer(readings[i], why)) refused(numbers[i], shown[i]);
         }
-        writer.ForgetAhead();  // its buffer goes with the reader
     }
     return failed + reports.Count();
 }

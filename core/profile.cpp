@@ -772,6 +772,13 @@ std::size_t ProfileCursor::Prefetch(double s) const {
     return k;
 }
 
+void ProfileCursor::PrefetchIndex(double s) const {
+    const Profile& p = *profile_;
+    const double position = (s - firstStation_) * p.spanScale;
+    if (!(position >= 0 && position < static_cast<double>(p.spanBuckets.size()))) return;
+    __builtin_prefetch(p.spanBuckets.data() + static_cast<std::size_t>(position));
+}
+
 AtStatus ProfileCursor::AtElsewhere(Real s, ProfileValue& value) {
     const Profile& p = *profile_;
     const std::vector<ProfileSpan>& spans = p.spans;

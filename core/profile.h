@@ -316,6 +316,11 @@ public:
     // the span the station most likely lies in (its bucket's), or
     // profile.spans.size() for none, for a caller that keeps things by span.
     std::size_t Prefetch(double station) const;
+    // The first half of that alone: starts the read of the station's entry
+    // in the spans' index and no more, waiting for nothing. A stream that
+    // knows several stations ahead asks this for each, then Prefetch for
+    // each, so that both kinds of read come side by side.
+    void PrefetchIndex(double station) const;
 
     // The span (index into profile.spans) the last Ok answer was worked in,
     // or profile.spans.size() when the pieces answered it (a station on a

@@ -82,6 +82,36 @@ want=$(python3 "$oracle" "$fixtures/mixed.txt" at $(cat "$work/long-shuffled"))
 got=$("$vcurve" --profile "$fixtures/mixed.txt" --at - --format csv <"$work/long-shuffled")
 check "long shuffled stream is longer than a block" 1 "$(($(wc -c <"$work/long-shuffled") > 65536))"
 check "long shuffled stream" "$want" "$got"
+# Lines read ahead and answered later, among them ones refused: each row and
+# each message in its line's order, with its own line's number and text.
+# Lines of a thousand bytes (a station and blanks), so that the reader's
+# block ends and is refilled every few dozen lines, while lines held for
+# their answers must keep their bytes.
+python3 "$oracle" "$fixtures/mixed.txt" untied $(python3 -c "import random; r=random.Random(5); print(' '.join('%.3f' % r.uniform(0, 1700) for _ in range(600)))") >"$work/long-lines-stations"
+python3 - "$work/long-lines-stations" "$work/long-lines" "$work/long-lines-good" "$work/long-lines-err" <<'PY'
+import sys
+stations = open(sys.argv[1]).read().split()
+lines, good, err = [], [], []
+for n in range(1, 501):
+    if n % 7 == 0 or n % 50 == 1:
+        text = ("bad%d" % n) if n % 7 == 0 else "%d.5" % (1701 + n)
+        shown = (text + " " * 60)[:64]
+        why = "is not a station" if n % 7 == 0 else "is off the profile"
+        tail = "" if n % 7 == 0 else " lies after the profile's last PVI at 1700.000"
+        err.append("vcurve: line %d of standard input %s: '%s...' (1000 bytes)%s" % (n, why, shown, tail))
+    else:
+        text = stations.pop()
+        good.append(text)
+    lines.append(text + " " * (1000 - len(text)))
+open(sys.argv[2], "w").write("\n".join(lines) + "\n")
+open(sys.argv[3], "w").write(" ".join(good))
+open(sys.argv[4], "w").write("\n".join(err))
+PY
+want=$(python3 "$oracle" "$fixtures/mixed.txt" at $(cat "$work/long-lines-good"))
+got=$("$vcurve" --profile "$fixtures/mixed.txt" --at - --format csv <"$work/long-lines" 2>"$work/err"); rc=$?
+check "long lines read ahead exit" 1 "$rc"
+check "long lines read ahead rows" "$want" "$got"
+check "long lines read ahead messages" "$(cat "$work/long-lines-err")" "$(cat "$work/err")"
 
 # Stations off the profile and lines that are no station: named on stderr by
 # their line, the others answered, exit 1.
