@@ -785,8 +785,7 @@ AtStatus ProfileCursor::AtElsewhere(Real s, ProfileValue& value) {
     const RealAsDoubles* starts = p.spanStarts.data();
     // Unless a span answers.
     span_ = spans.size();
-    from_ = 1;
-    to_ = 0;
+    bounds_ = kNoBounds;
     if (spans.empty()) return ProfileElevationAt(p, s, value);
     bool certain = false;
     const std::size_t k = FindSpan(p, s, certain);
@@ -795,8 +794,7 @@ AtStatus ProfileCursor::AtElsewhere(Real s, ProfileValue& value) {
     if (!certain && !(from < s && s < to)) return ProfileElevationAt(p, s, value);  // on a cut
     if (!EvaluateSpan(spans[k], s, value)) return ProfileElevationAt(p, s, value);
     span_ = k;
-    from_ = from;
-    to_ = to;
+    bounds_ = starts + k;
     return AtStatus::Ok;
 }
 

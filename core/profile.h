@@ -304,7 +304,8 @@ public:
           firstStation_(profile.pvis.empty() ? 0 : static_cast<double>(profile.pvis.front().station)) {}
     // Inline, as the one curve's ElevationAt: a stream calls it once a line.
     AtStatus At(Real station, ProfileValue& value) {
-        if (from_ < station && station < to_ && EvaluateSpan(profile_->spans[span_], station, value))
+        if (bounds_[0].Get() < station && station < bounds_[1].Get() &&
+            EvaluateSpan(profile_->spans[span_], station, value))
             return AtStatus::Ok;
         return AtElsewhere(station, value);
     }
@@ -335,10 +336,12 @@ private:
     const Profile* profile_;
     double firstStation_;  // for the prefetches' buckets
     std::size_t span_ = 0;
-    // The bounds of span_ (spanStarts[span_] and [span_ + 1]), kept here so
-    // that a station out of order does not read them again from the table;
-    // an empty interval while no span answered.
-    Real from_ = 1, to_ = 0;
+    // The bounds of span_: spanStarts[span_] and [span_ + 1], or while no
+    // span answered an empty interval. Read where they lie rather than
+    // copied as extended reals, whose stores the next station's loads
+    // would wait for.
+    static constexpr RealAsDoubles kNoBounds[2] = {{1, 0}, {0, 0}};
+    const RealAsDoubles* bounds_ = kNoBounds;
 };
 
 // The point tangent i (PVI i to PVI i+1) is measured from: the PVT of PVI
