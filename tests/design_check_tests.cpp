@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 
 #include "design_check.h"
 #include "number_text.h"
@@ -20,11 +19,6 @@ using namespace quindara::testing;
 namespace {
 
 std::string G(Real v) { return Show(RealToText(v)); }
-std::string Decimals(Real v, int decimals) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, v);
-    return buffer;
-}
 
 // AASHTO, A Policy on Geometric Design of Highways and Streets, 6th edition
 // (2011), Table 3-1 (metric): brake reaction plus braking distance,

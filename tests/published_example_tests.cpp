@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 
 #include "curve_queries.h"
 #include "design_length.h"
@@ -17,11 +16,6 @@ using namespace quindara::testing;
 namespace {
 
 std::string F(Real v) { return Show(RealToFixedText(v)); }
-std::string Decimals(Real v, int decimals) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, v);
-    return buffer;
-}
 
 struct StakeRow {
     const char* station;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 #include <string>
 
@@ -32,6 +33,14 @@ inline std::string DecimalText(std::mt19937_64& random, long long lo, long long 
         s += "." + std::string(decimals - fraction.size(), '0') + fraction;
     }
     return negative ? "-" + s : s;
+}
+
+// v with `decimals` decimals by the C library, for figures a source prints
+// rounded ("1347.97"): an independent writer, not the program's own.
+inline std::string Decimals(Real v, int decimals) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, v);
+    return buffer;
 }
 
 }  // namespace quindara::testing
