@@ -22,6 +22,12 @@ namespace {
 
 std::string JsonOrNull(const std::string& utf8) { return utf8.empty() ? "null" : JsonUtf8(utf8); }
 
+// A number field through the CSV quoting: the decimal separator is a comma
+// or a quote. Out of line, so that the common row stays short.
+[[gnu::noinline]] void AppendQuotedNumber(std::string& b, Real v, bool fixed) {
+    AppendCsvField(b, fixed ? RealToFixedText(v) : RealToText(v));
+}
+
 // Writes CSV fields straight into the buffer. Number texts hold no comma or
 // quote unless the decimal separator is one; then they go through the
 // quoting.
@@ -33,12 +39,12 @@ public:
     }
     void Fixed(Real v) {
         Comma();
-        if (quoted_) AppendCsvField(b_, RealToFixedText(v));
+        if (quoted_) [[unlikely]] AppendQuotedNumber(b_, v, true);
         else AppendFixed(b_, v);
     }
     void General(Real v) {
         Comma();
-        if (quoted_) AppendCsvField(b_, RealToText(v));
+        if (quoted_) [[unlikely]] AppendQuotedNumber(b_, v, false);
         else AppendGeneral(b_, v);
     }
     void Fixed(bool has, Real v) { has ? Fixed(v) : Empty(); }
@@ -95,12 +101,6 @@ CurveCells CurveRowCells(const PviRow& r) {
     }
     if (r.hasRadius) c[17] = GeneralUtf8(r.radius);
     return c;
-}
-
-// A number field through the CSV quoting: the decimal separator is a comma
-// or a quote. Out of line, so that the common row stays short.
-[[gnu::noinline]] void AppendQuotedNumber(std::string& b, Real v, bool fixed) {
-    AppendCsvField(b, fixed ? RealToFixedText(v) : RealToText(v));
 }
 
 // A row of the table of curves, its fields straight into the buffer; a
