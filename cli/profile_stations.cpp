@@ -209,6 +209,10 @@ std::size_t StreamProfileStations(const Profile& profile, const std::vector<std:
         StationReading readings[kAhead];
         std::string_view shown[kAhead];  // each line as the reader gave it, for messages
         std::size_t numbers[kAhead];
+        auto refused = [&](std::size_t number, std::string_view shown) {
+            reports.Refused(number, why.empty() ? "is not a station: " + Quoted(shown)
+                                                : "is off the profile: " + Quoted(shown) + " " + why);
+        };
         for (std::string_view line; !OutputFailed();) {
             const LineStatus status = lines.Next(line);
             if (status == LineStatus::End) break;
@@ -222,10 +226,6 @@ std::size_t StreamProfileStations(const Profile& profile, const std::vector<std:
                                                         " bytes at most): " + Quoted(line, lines.LongSize()));
                 continue;
             }
-            auto refused = [&](std::size_t number, std::string_view shown) {
-                reports.Refused(number, why.empty() ? "is not a station: " + Quoted(shown)
-                                                    : "is off the profile: " + Quoted(shown) + " " + why);
-            };
             if (!writer.Jumping()) {
                 if (!writer.Line(line, why)) refused(lines.LineNumber(), line);
                 continue;

@@ -760,12 +760,19 @@ std::size_t FindSpan(const Profile& p, Real s, bool& certain) {
 
 }  // namespace
 
-std::size_t ProfileCursor::Prefetch(double s) const {
+std::size_t ProfileCursor::IndexEntry(double s) const {
     const Profile& p = *profile_;
     const double position = (s - firstStation_) * p.spanScale;
-    if (!(position >= 0 && position < static_cast<double>(p.spanBuckets.size()))) return p.spans.size();
-    // The index is read, not fetched: the span is wanted as soon as can be.
-    const std::size_t k = p.spanBuckets[static_cast<std::size_t>(position)] & ~Profile::kBucketHasCut;
+    if (!(position >= 0 && position < static_cast<double>(p.spanBuckets.size()))) return p.spanBuckets.size();
+    return static_cast<std::size_t>(position);
+}
+
+std::size_t ProfileCursor::Prefetch(double s) const {
+    const Profile& p = *profile_;
+    const std::size_t b = IndexEntry(s);
+    if (b == p.spanBuckets.size()) return p.spans.size();
+    // The entry is read (PrefetchIndex may have fetched it), its span fetched.
+    const std::size_t k = p.spanBuckets[b] & ~Profile::kBucketHasCut;
     __builtin_prefetch(p.spans.data() + k);
     __builtin_prefetch(p.spanStarts.data() + k);
     __builtin_prefetch(p.spanStarts.data() + k + 1);
@@ -773,10 +780,8 @@ std::size_t ProfileCursor::Prefetch(double s) const {
 }
 
 void ProfileCursor::PrefetchIndex(double s) const {
-    const Profile& p = *profile_;
-    const double position = (s - firstStation_) * p.spanScale;
-    if (!(position >= 0 && position < static_cast<double>(p.spanBuckets.size()))) return;
-    __builtin_prefetch(p.spanBuckets.data() + static_cast<std::size_t>(position));
+    const std::size_t b = IndexEntry(s);
+    if (b < profile_->spanBuckets.size()) __builtin_prefetch(profile_->spanBuckets.data() + b);
 }
 
 AtStatus ProfileCursor::AtElsewhere(Real s, ProfileValue& value) {

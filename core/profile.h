@@ -330,6 +330,10 @@ public:
     std::size_t Span() const { return span_; }
 
 private:
+    // The entry of the spans' bucket index that station s falls in, in
+    // double precision as the prefetches want it; spanBuckets.size() for a
+    // station outside the profile or not a number.
+    std::size_t IndexEntry(double s) const;
     // The spans' bucket index, or the pieces on a cut.
     AtStatus AtElsewhere(Real station, ProfileValue& value);
 
