@@ -69,6 +69,11 @@ bool ReadInterval(const Options& o, const Profile& p, std::vector<ProfileStake>&
             message = what + " " + Quoted(o.stakeEvery) + " gives more than " + std::to_string(kMaxStakePoints) +
                       " points on this profile";
             return false;
+        case StakeStatus::TooManyNamedPoints:
+            message = "the profile's named points (begin, end, and each PVI's PVC, PVI, high or low point and PVT) "
+                      "are more than the " + std::to_string(kMaxStakePoints) + " points a stake-out lists, whatever "
+                      "the interval";
+            return false;
         case StakeStatus::IntervalTooFine:
             message = what + " " + Quoted(o.stakeEvery) + " is too fine for stations of this size";
             return false;

@@ -62,6 +62,7 @@ int RunStakeEvery(const Options& o, const CurveFields& f, Format format, Output&
         case StakeStatus::IntervalNotPositive:
             return Reject(what + " must be a finite number greater than 0, not " + Quoted(o.stakeEvery));
         case StakeStatus::TooManyPoints:
+        case StakeStatus::TooManyNamedPoints:  // a single curve names four points at most
             return Reject(what + " " + Quoted(o.stakeEvery) + " gives more than " + std::to_string(kMaxStakePoints) +
                           " points on this curve");
         case StakeStatus::IntervalTooFine:

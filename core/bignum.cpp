@@ -59,6 +59,45 @@ void BigUnsigned::ShiftLeft(unsigned bits) {
     limbs_.insert(limbs_.begin(), words, 0u);
 }
 
+void BigUnsigned::Add(const BigUnsigned& other) {
+    if (limbs_.size() < other.limbs_.size()) limbs_.resize(other.limbs_.size(), 0);
+    std::uint64_t carry = 0;
+    for (std::size_t i = 0; i < limbs_.size(); ++i) {
+        const std::uint64_t sum = static_cast<std::uint64_t>(limbs_[i]) + (i < other.limbs_.size() ? other.limbs_[i] : 0) + carry;
+        limbs_[i] = static_cast<std::uint32_t>(sum);
+        carry = sum >> 32;
+    }
+    if (carry != 0) limbs_.push_back(static_cast<std::uint32_t>(carry));
+}
+
+BigUnsigned BigUnsigned::Product(const BigUnsigned& a, const BigUnsigned& b) {
+    BigUnsigned r;
+    if (a.IsZero() || b.IsZero()) return r;
+    r.limbs_.assign(a.limbs_.size() + b.limbs_.size(), 0);
+    for (std::size_t i = 0; i < a.limbs_.size(); ++i) {
+        std::uint64_t carry = 0;
+        for (std::size_t j = 0; j < b.limbs_.size(); ++j) {
+            const std::uint64_t t = static_cast<std::uint64_t>(a.limbs_[i]) * b.limbs_[j] + r.limbs_[i + j] + carry;
+            r.limbs_[i + j] = static_cast<std::uint32_t>(t);
+            carry = t >> 32;
+        }
+        r.limbs_[i + b.limbs_.size()] = static_cast<std::uint32_t>(carry);
+    }
+    r.Trim();
+    return r;
+}
+
+std::uint32_t BigUnsigned::DivideBySmall(std::uint32_t divisor) {
+    std::uint64_t rest = 0;
+    for (std::size_t i = limbs_.size(); i-- > 0;) {
+        const std::uint64_t part = (rest << 32) | limbs_[i];
+        limbs_[i] = static_cast<std::uint32_t>(part / divisor);
+        rest = part % divisor;
+    }
+    Trim();
+    return static_cast<std::uint32_t>(rest);
+}
+
 void BigUnsigned::ShiftRightOne() {
     std::uint32_t carry = 0;
     for (std::size_t i = limbs_.size(); i-- > 0;) {

@@ -20,6 +20,11 @@ public:
     void MultiplyByPowerOf5(unsigned exponent);
     void MultiplyByPowerOf10(unsigned exponent);
     void ShiftLeft(unsigned bits);
+    void Add(const BigUnsigned& other);
+    void Subtract(const BigUnsigned& other) { SubtractInPlace(other); }  // requires *this >= other
+    static BigUnsigned Product(const BigUnsigned& a, const BigUnsigned& b);
+    // *this becomes floor(*this / divisor); returns the remainder. divisor > 0.
+    std::uint32_t DivideBySmall(std::uint32_t divisor);
 
     // -1, 0 or 1 as a is below, equal to or above b.
     static int Compare(const BigUnsigned& a, const BigUnsigned& b);

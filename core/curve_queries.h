@@ -57,6 +57,7 @@ enum class StakeStatus {
     Ok,
     IntervalNotPositive,  // T is not a finite number above 0
     TooManyPoints,        // more than kMaxStakePoints
+    TooManyNamedPoints,   // a profile's named points alone are more than kMaxStakePoints
     IntervalTooFine,      // the stations are too large to step by T at all
 };
 

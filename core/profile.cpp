@@ -30,6 +30,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "exact_decimal.h"
 #include "large_pages.h"
 #include "number_text.h"
 
@@ -64,6 +65,57 @@ std::string General(Real v) { return Ascii(RealToText(v)); }
 // The rounding a computed station may carry: its inputs' and a few
 // operations', in units of the largest value involved.
 Real Slack(Real a, Real b, Real c) { return 16 * LDBL_EPSILON * (std::fabs(a) + std::fabs(b) + std::fabs(c)); }
+
+// A station this close to a curve's computed PVC, PVT or high or low point
+// is that point: a station typed as the point's own decimal text lands up
+// to an ulp or two from the computed value, on either side.
+Real NamedPointSlack(const ProfilePvi& v) { return Slack(v.station, v.lengthIn, v.lengthOut); }
+
+// The rounding of a file written from double values: a curve end its writer
+// worked in double precision may miss the PVI it was meant to meet by a few
+// units in a double's last place, far more than our own rounding.
+Real FileRounding(Real a, Real b, Real c) { return 4 * DBL_EPSILON * (std::fabs(a) + std::fabs(b) + std::fabs(c)); }
+
+// A number as the file wrote it, for messages.
+std::string Typed(const ReadNumber& n) { return n.text.empty() ? General(n.value) : n.text.str(); }
+
+ExactDecimal Exact(const ReadNumber& n) { return ExactDecimal::Of(n.text.view(), n.value); }
+
+// How far the grade worked in Real arithmetic from PVI a to PVI b, g, may lie
+// from the grade of their typed texts: each text's rounding (half a unit in
+// its last place), the two differences' and the quotient's, doubled for
+// safety. Infinite where the stations are too close for a bound.
+Real GradeRounding(const PviInput& a, const PviInput& b, Real g) {
+    const Real u = LDBL_EPSILON;
+    const Real ds = b.station.value - a.station.value;
+    const Real stationError = u * (std::fabs(a.station.value) + std::fabs(b.station.value));
+    const Real elevationError = u * (std::fabs(a.elevation.value) + std::fabs(b.elevation.value));
+    if (!(ds > 2 * stationError)) return INFINITY;
+    return 2 * (elevationError + std::fabs(g) * stationError) / (ds - stationError) + 2 * u * std::fabs(g);
+}
+
+// Whether the grades a-b and b-c are the same by the typed texts:
+// (Eb - Ea) / (Sb - Sa) = (Ec - Eb) / (Sc - Sb), compared as cross products.
+bool SameGradeByTexts(const PviInput& a, const PviInput& b, const PviInput& c) {
+    const ExactDecimal sa = Exact(a.station), sb = Exact(b.station), sc = Exact(c.station);
+    const ExactDecimal ea = Exact(a.elevation), eb = Exact(b.elevation), ec = Exact(c.elevation);
+    return Compare((eb - ea) * (sc - sb), (ec - eb) * (sb - sa)) == 0;
+}
+
+// The sign of g1 l1 + g2 l2, so of an unsymmetrical curve's grade at its PVI,
+// by the typed texts of PVIs a, b (with the curve's l1 and l2) and c.
+int GradeAtPviSignByTexts(const PviInput& a, const PviInput& b, const PviInput& c) {
+    const ExactDecimal sa = Exact(a.station), sb = Exact(b.station), sc = Exact(c.station);
+    const ExactDecimal ea = Exact(a.elevation), eb = Exact(b.elevation), ec = Exact(c.elevation);
+    return ((eb - ea) * (sc - sb) * Exact(b.lengthIn) + (ec - eb) * (sb - sa) * Exact(b.lengthOut)).Sign();
+}
+
+int SignOf(Real x) { return x > 0 ? 1 : x < 0 ? -1 : 0; }
+
+// Only a curve between grades of opposite signs has its point of zero grade
+// strictly inside it: a level grade in or out puts it at the curve's end,
+// and rounding must not bring it an ulp inside.
+bool GradesChangeSign(Real g1, Real g2) { return SignOf(g1) * SignOf(g2) < 0; }
 
 bool CheckFinite(const PviInput& p, std::string& message) {
     auto bad = [&](const char* what, const ReadNumber& n) {
@@ -132,8 +184,8 @@ void MakeSymmetric(ProfilePvi& v, Real L) {
     v.pvtStation = c.endStation;
     v.pvtElevation = c.endElevation;
     v.curveElevationAtPvi = ElevationAt(c, v.station).elevation;
-    v.extremeInside = c.extremeInside;
-    if (c.extremeInside) {
+    v.extremeInside = c.extremeInside && GradesChangeSign(v.gradeIn, v.gradeOut);
+    if (v.extremeInside) {
         v.extremeRole = c.a < 0 ? PointRole::HighPoint : PointRole::LowPoint;
         v.extremeStation = c.extremeStation;
         v.extremeElevation = c.extremeElevation;
@@ -153,7 +205,10 @@ Real UnsymGradeFromPvt(const ProfilePvi& v, Real u) {
     return UnsymGradeOut(v.gradeOut, v.parts.unsymmetrical.offset, v.lengthOut, u);
 }
 
-void MakeUnsymmetrical(ProfilePvi& v, Real l1, Real l2) {
+// `gradeAtPviSign` is the sign of the grade at the PVI as the typed texts
+// give it (see MakeProfile): a curve whose PVI offsets balance exactly is
+// level under its PVI, whatever the rounding of g3 says.
+void MakeUnsymmetrical(ProfilePvi& v, Real l1, Real l2, int gradeAtPviSign) {
     const Real g1 = v.gradeIn, g2 = v.gradeOut;
     ProfilePvi::UnsymmetricalParts& k = v.parts.unsymmetrical;
     v.lengthIn = l1;
@@ -163,30 +218,31 @@ void MakeUnsymmetrical(ProfilePvi& v, Real l1, Real l2) {
     v.pvtStation = v.station + l2;
     v.pvtElevation = v.elevation + g2 * l2;
     k.offset = (((g2 - g1) * l1) * l2) / ((l1 + l2) * 2);
-    k.gradeAtPvi = (g1 * l1 + g2 * l2) / (l1 + l2);
+    k.gradeAtPvi = gradeAtPviSign == 0 ? Real(0) : (g1 * l1 + g2 * l2) / (l1 + l2);
     v.curveElevationAtPvi = v.elevation + k.offset;
-    const Real g3 = k.gradeAtPvi;
     const PointRole role = k.offset < 0 ? PointRole::HighPoint : PointRole::LowPoint;
-    if (k.offset == 0) return;
+    if (k.offset == 0 || !GradesChangeSign(g1, g2)) return;
     // The grade runs linearly from g1 to g3 on the first branch and from g3
-    // to g2 on the second: the extreme lies where it changes sign.
-    if (g3 == 0) {
+    // to g2 on the second: the extreme lies where it changes sign, strictly
+    // inside the branch whose ends' grades have opposite signs. Rounding may
+    // put the computed root on the PVI, never past it.
+    if (gradeAtPviSign == 0) {
         v.extremeInside = true;
         v.extremeStation = v.station;
         v.extremeElevation = v.curveElevationAtPvi;
-    } else if ((g1 > 0 && g3 < 0) || (g1 < 0 && g3 > 0)) {
-        const Real x = -(g1 * (l1 * l1)) / (k.offset * 2);
-        if (x > 0 && x < l1) {
+    } else if (SignOf(g1) == -gradeAtPviSign) {
+        const Real x = std::min(-(g1 * (l1 * l1)) / (k.offset * 2), l1);
+        if (x > 0) {
             v.extremeInside = true;
-            v.extremeStation = v.pvcStation + x;
-            v.extremeElevation = UnsymFromPvc(v, x);
+            v.extremeStation = x == l1 ? v.station : v.pvcStation + x;
+            v.extremeElevation = x == l1 ? v.curveElevationAtPvi : UnsymFromPvc(v, x);
         }
-    } else if ((g2 > 0 && g3 < 0) || (g2 < 0 && g3 > 0)) {
-        const Real u = (g2 * (l2 * l2)) / (k.offset * 2);
-        if (u > 0 && u < l2) {
+    } else {
+        const Real u = std::min((g2 * (l2 * l2)) / (k.offset * 2), l2);
+        if (u > 0) {
             v.extremeInside = true;
-            v.extremeStation = v.pvtStation - u;
-            v.extremeElevation = UnsymFromPvt(v, u);
+            v.extremeStation = u == l2 ? v.station : v.pvtStation - u;
+            v.extremeElevation = u == l2 ? v.curveElevationAtPvi : UnsymFromPvt(v, u);
         }
     }
     if (v.extremeInside) v.extremeRole = role;
@@ -243,7 +299,7 @@ void MakeCircular(ProfilePvi& v, const PviInput& in, std::vector<std::string>& n
     // point (k's offsets of it).
     const Real centreStation = v.pvcStation + k.centreFromPvc;
     v.curveElevationAtPvi = CircleElevation(v, v.station);
-    if (centreStation > v.pvcStation && centreStation < v.pvtStation) {
+    if (GradesChangeSign(g1, g2) && centreStation > v.pvcStation && centreStation < v.pvtStation) {
         v.extremeInside = true;
         v.extremeRole = v.sag ? PointRole::LowPoint : PointRole::HighPoint;
         // Evaluated on the side it lies, where the square root is exactly R.
@@ -286,9 +342,18 @@ void PieceSpans(const Profile& p, std::size_t k, Emit&& emit) {
     const ProfilePiece& piece = p.pieces[k];
     if (!(piece.from < piece.to) || piece.kind == PieceKind::AnglePoint) return;
     SpanValues span;
+    // The spans stop short of a curve's computed points by twice the slack
+    // within which a station is taken as the point (see SnapToNamedPoint),
+    // so that the cursor's formulas never answer there: the gaps become Slow
+    // spans, answered by the pieces.
+    auto zone = [&p](std::size_t i) {
+        const ProfilePvi& v = p.pvis[i];
+        return i > 0 && i + 1 < p.pvis.size() && v.kind != PviCurveKind::None ? 2 * NamedPointSlack(v) : Real(0);
+    };
     if (piece.kind == PieceKind::Tangent) {
-        span.from = piece.from;
-        span.to = piece.to;
+        span.from = piece.from + zone(piece.pvi);
+        span.to = piece.to - zone(piece.pvi + 1);
+        if (!(span.from < span.to)) return;
         span.kind = SpanKind::Tangent;
         TangentAnchor(p, piece.pvi, span.s0, span.h0);
         span.g = p.grades[piece.pvi];
@@ -308,10 +373,14 @@ void PieceSpans(const Profile& p, std::size_t k, Emit&& emit) {
     for (std::size_t j = 1; j < count; ++j)  // a few cuts: an insertion sort
         for (std::size_t i = j; i > 0 && cuts[i] < cuts[i - 1]; --i) std::swap(cuts[i], cuts[i - 1]);
     span.pvi = static_cast<std::uint32_t>(piece.pvi + 1);
+    const Real curveZone = zone(piece.pvi);
+    // Only the PVI's own station is typed; every other cut is computed.
+    auto zoneAt = [&](Real c) { return c == v.station && v.kind != PviCurveKind::Symmetric ? Real(0) : curveZone; };
     for (std::size_t j = 0; j + 1 < count; ++j) {
         if (!(cuts[j] < cuts[j + 1])) continue;
-        span.from = cuts[j];
-        span.to = cuts[j + 1];
+        span.from = cuts[j] + zoneAt(cuts[j]);
+        span.to = cuts[j + 1] - zoneAt(cuts[j + 1]);
+        if (!(span.from < span.to)) continue;
         const bool in = span.to <= v.station;
         switch (v.kind) {
             case PviCurveKind::Symmetric:
@@ -417,6 +486,68 @@ void MakeSpans(Profile& p) {
     }
 }
 
+// The sign of an unsymmetrical curve's grade at its PVI, g1 l1 + g2 l2:
+// from the Real figures where they decide it, else from the typed texts.
+int GradeAtPviSign(const PviInput& a, const PviInput& b, const PviInput& c, Real g1, Real g2) {
+    const Real l1 = b.lengthIn.value, l2 = b.lengthOut.value;
+    const Real sum = g1 * l1 + g2 * l2;
+    const Real rounding = GradeRounding(a, b, g1) * l1 + GradeRounding(b, c, g2) * l2 +
+                          8 * LDBL_EPSILON * (std::fabs(g1) * l1 + std::fabs(g2) * l2);
+    if (std::fabs(sum) > rounding) return SignOf(sum);
+    return GradeAtPviSignByTexts(a, b, c);
+}
+
+// A curve's PVC and PVT stations as its typed texts give them, for saying by
+// how much a curve reaches past its neighbour; a circle's are irrational and
+// taken as worked.
+ExactDecimal ExactPvc(const PviInput& in, const ProfilePvi& v) {
+    static const ExactDecimal half = ExactDecimal::Of("0.5", 0.5L);
+    switch (in.kind) {
+        case PviCurveKind::Symmetric: return Exact(in.station) - Exact(in.length) * half;
+        case PviCurveKind::Unsymmetrical: return Exact(in.station) - Exact(in.lengthIn);
+        default: return ExactDecimal::FromReal(v.pvcStation);
+    }
+}
+ExactDecimal ExactPvt(const PviInput& in, const ProfilePvi& v) {
+    static const ExactDecimal half = ExactDecimal::Of("0.5", 0.5L);
+    switch (in.kind) {
+        case PviCurveKind::Symmetric: return Exact(in.station) + Exact(in.length) * half;
+        case PviCurveKind::Unsymmetrical: return Exact(in.station) + Exact(in.lengthOut);
+        default: return ExactDecimal::FromReal(v.pvtStation);
+    }
+}
+std::string Amount(const ExactDecimal& x) { return General(x.ApproximateReal()); }
+
+// The name of the first of a made PVI's figures that is not finite, or null.
+const char* NotFiniteFigure(const ProfilePvi& v) {
+    const struct {
+        const char* name;
+        Real value;
+    } figures[] = {
+        {"change of grade", v.gradeOut - v.gradeIn},
+        {"PVC station", v.pvcStation},
+        {"PVC elevation", v.pvcElevation},
+        {"PVT station", v.pvtStation},
+        {"PVT elevation", v.pvtElevation},
+        {"elevation at its PVI", v.curveElevationAtPvi},
+        {"high or low point", v.extremeStation},
+        {"high or low point's elevation", v.extremeElevation},
+    };
+    for (const auto& f : figures)
+        if (!std::isfinite(f.value)) return f.name;
+    switch (v.kind) {
+        case PviCurveKind::Symmetric:
+            if (!std::isfinite(v.parts.symmetric.a)) return "rate of change of grade";
+            break;
+        case PviCurveKind::Unsymmetrical:
+            if (!std::isfinite(v.parts.unsymmetrical.offset)) return "offset at its PVI";
+            if (!std::isfinite(v.parts.unsymmetrical.gradeAtPvi)) return "grade at its PVI";
+            break;
+        default: break;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool MakeProfile(const ProfileInput& input, Profile& profile, std::string& message, ProfileUse use) {
@@ -446,11 +577,33 @@ bool MakeProfile(const ProfileInput& input, Profile& profile, std::string& messa
         }
     }
 
-    // Step 2.
+    if (!std::isfinite(in[n - 1].station.value - in[0].station.value)) {
+        message = in[0].Where() + " and " + in[n - 1].Where() + ": the profile from station " +
+                  Typed(in[0].station) + " to station " + Typed(in[n - 1].station) +
+                  " is longer than the largest number.";
+        return false;
+    }
+
+    // Step 2. Grades that the typed texts make equal are one grade, to the
+    // bit: the PVI between them changes no grade, whatever the rounding of
+    // the two quotients.
     profile.grades.resize(n - 1);
-    for (std::size_t i = 0; i + 1 < n; ++i)
-        profile.grades[i] = (in[i + 1].elevation.value - in[i].elevation.value) /
-                            (in[i + 1].station.value - in[i].station.value);
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        Real& g = profile.grades[i];
+        g = (in[i + 1].elevation.value - in[i].elevation.value) / (in[i + 1].station.value - in[i].station.value);
+        if (!std::isfinite(g)) {
+            message = in[i].Where() + " and " + in[i + 1].Where() + ": the grade from station " +
+                      Typed(in[i].station) + " at " + Typed(in[i].elevation) + " to station " +
+                      Typed(in[i + 1].station) + " at " + Typed(in[i + 1].elevation) +
+                      " is larger than the largest number.";
+            return false;
+        }
+        if (i > 0 && g != profile.grades[i - 1] &&
+            std::fabs(g - profile.grades[i - 1]) <=
+                GradeRounding(in[i - 1], in[i], profile.grades[i - 1]) + GradeRounding(in[i], in[i + 1], g) &&
+            SameGradeByTexts(in[i - 1], in[i], in[i + 1]))
+            g = profile.grades[i - 1];
+    }
 
     // Step 3.
     // Each PVI is made where it will stay, its memory written once.
@@ -469,9 +622,16 @@ bool MakeProfile(const ProfileInput& input, Profile& profile, std::string& messa
         v.pvcElevation = v.pvtElevation = v.curveElevationAtPvi = v.elevation;
         switch (v.kind) {
             case PviCurveKind::Symmetric: MakeSymmetric(v, in[i].length.value); break;
-            case PviCurveKind::Unsymmetrical: MakeUnsymmetrical(v, in[i].lengthIn.value, in[i].lengthOut.value); break;
+            case PviCurveKind::Unsymmetrical:
+                MakeUnsymmetrical(v, in[i].lengthIn.value, in[i].lengthOut.value,
+                                  GradeAtPviSign(in[i - 1], in[i], in[i + 1], v.gradeIn, v.gradeOut));
+                break;
             case PviCurveKind::Circular: MakeCircular(v, in[i], profile.notes); break;
             default: break;
+        }
+        if (const char* what = NotFiniteFigure(v)) {
+            message = v.Where() + ": the " + what + " is larger than the largest number.";
+            return false;
         }
     }
 
@@ -480,23 +640,50 @@ bool MakeProfile(const ProfileInput& input, Profile& profile, std::string& messa
         const ProfilePvi& v = profile.pvis[i];
         if (v.kind == PviCurveKind::None) continue;
         const ProfilePvi &before = profile.pvis[i - 1], &after = profile.pvis[i + 1];
-        if (v.pvcStation < before.station - Slack(before.station, v.station, v.lengthIn)) {
-            message = v.Where() + ": the curve begins at station " + Fixed(v.pvcStation) +
-                      ", before the PVI before it at station " + Fixed(before.station) + " (" + before.Where() + ").";
-            return false;
+        const Real early = before.station - v.pvcStation;
+        if (early > Slack(before.station, v.station, v.lengthIn)) {
+            if (!(early <= FileRounding(before.station, v.station, v.lengthIn))) {
+                message = v.Where() + ": the curve begins at station " + Fixed(v.pvcStation) + ", " +
+                          Amount(Exact(in[i - 1].station) - ExactPvc(in[i], v)) +
+                          " before the PVI before it at station " + Fixed(before.station) + " (" + before.Where() +
+                          ").";
+                return false;
+            }
+            profile.notes.push_back(v.Where() + ": the curve begins " +
+                                    Amount(Exact(in[i - 1].station) - ExactPvc(in[i], v)) +
+                                    " before the PVI before it at station " + Fixed(before.station) + " (" +
+                                    before.Where() + "), within the rounding of numbers written in double "
+                                    "precision; it is taken to begin on that PVI.");
         }
-        if (v.pvtStation > after.station + Slack(after.station, v.station, v.lengthOut)) {
-            message = v.Where() + ": the curve ends at station " + Fixed(v.pvtStation) +
-                      ", past the PVI after it at station " + Fixed(after.station) + " (" + after.Where() + ").";
-            return false;
+        const Real late = v.pvtStation - after.station;
+        if (late > Slack(after.station, v.station, v.lengthOut)) {
+            if (!(late <= FileRounding(after.station, v.station, v.lengthOut))) {
+                message = v.Where() + ": the curve ends at station " + Fixed(v.pvtStation) + ", " +
+                          Amount(ExactPvt(in[i], v) - Exact(in[i + 1].station)) +
+                          " past the PVI after it at station " + Fixed(after.station) + " (" + after.Where() + ").";
+                return false;
+            }
+            profile.notes.push_back(v.Where() + ": the curve ends " +
+                                    Amount(ExactPvt(in[i], v) - Exact(in[i + 1].station)) +
+                                    " past the PVI after it at station " + Fixed(after.station) + " (" +
+                                    after.Where() + "), within the rounding of numbers written in double "
+                                    "precision; it is taken to end on that PVI.");
         }
-        if (after.kind != PviCurveKind::None &&
-            v.pvtStation > after.pvcStation + Slack(v.station, after.station, v.lengthOut + after.lengthIn)) {
-            message = v.Where() + " and " + after.Where() + ": the curves of the PVIs at stations " + Fixed(v.station) +
-                      " and " + Fixed(after.station) + " overlap by " + General(v.pvtStation - after.pvcStation) +
-                      " (the first ends at " + Fixed(v.pvtStation) + ", the second begins at " +
-                      Fixed(after.pvcStation) + ").";
-            return false;
+        if (after.kind == PviCurveKind::None) continue;
+        const Real overlap = v.pvtStation - after.pvcStation;
+        if (overlap > Slack(v.station, after.station, v.lengthOut + after.lengthIn)) {
+            if (!(overlap <= FileRounding(v.station, after.station, v.lengthOut + after.lengthIn))) {
+                message = v.Where() + " and " + after.Where() + ": the curves of the PVIs at stations " +
+                          Fixed(v.station) + " and " + Fixed(after.station) + " overlap by " +
+                          Amount(ExactPvt(in[i], v) - ExactPvc(in[i + 1], after)) +
+                          " (the first ends at " + Fixed(v.pvtStation) + ", the second begins at " +
+                          Fixed(after.pvcStation) + ").";
+                return false;
+            }
+            profile.notes.push_back(v.Where() + " and " + after.Where() + ": the curves of the PVIs at stations " +
+                                    Fixed(v.station) + " and " + Fixed(after.station) + " overlap by " +
+                                    Amount(ExactPvt(in[i], v) - ExactPvc(in[i + 1], after)) + ", within the rounding of numbers written in double "
+                                    "precision; they are taken to meet.");
         }
     }
 
@@ -722,11 +909,44 @@ std::size_t FindPiece(const Profile& p, Real s) {
 
 }  // namespace
 
+namespace {
+
+// A station within NamedPointSlack of a curve's computed PVC, PVT or high or
+// low point, but not on it, takes that point's value (and stays the station
+// asked for): the point's own decimal text is the point, whichever side of
+// the computed value its rounding lands. The curves looked at are those of
+// the pieces about piece k.
+bool SnapToNamedPoint(const Profile& p, std::size_t k, Real s, ProfileValue& value) {
+    const std::size_t first = k >= 2 ? k - 2 : 0, last = std::min(k + 2, p.pieces.size() - 1);
+    for (std::size_t j = first; j <= last; ++j) {
+        if (p.pieces[j].kind != PieceKind::Curve) continue;
+        const std::size_t i = p.pieces[j].pvi;
+        const ProfilePvi& v = p.pvis[i];
+        const Real slack = NamedPointSlack(v);
+        for (const Real c : {v.pvcStation, v.pvtStation, v.extremeInside ? v.extremeStation : v.pvcStation}) {
+            // A point on a neighbouring PVI (to within rounding) is that PVI,
+            // whose typed station a station's text lands on exactly; the
+            // margin keeps every station taken as a point inside the spans'
+            // gaps about that point.
+            if (s == c || !(std::fabs(s - c) <= slack) || std::fabs(c - p.pvis[i - 1].station) <= 4 * slack ||
+                std::fabs(c - p.pvis[i + 1].station) <= 4 * slack)
+                continue;
+            value = OnCurve(v, i, c);
+            value.station = s;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 AtStatus ProfileElevationAt(const Profile& p, Real s, ProfileValue& value) {
     assert(!p.pieces.empty() && "a profile made for its curves alone evaluates no station");
     const AtStatus status = CheckStation(p, s);
     if (status != AtStatus::Ok) return status;
-    value = EvaluateOnPiece(p, FindPiece(p, s), s);
+    const std::size_t k = FindPiece(p, s);
+    if (!SnapToNamedPoint(p, k, s, value)) value = EvaluateOnPiece(p, k, s);
     return AtStatus::Ok;
 }
 

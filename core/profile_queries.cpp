@@ -56,10 +56,22 @@ ProfileValue At(const Profile& p, Real s) {
 
 // Step 3 of the stake-out. Each named point carries the value a query at its
 // station gives, so the two never disagree.
+// How many named points NamedStakes lists, counted before any is worked.
+std::size_t NamedStakeCount(const Profile& p) {
+    std::size_t count = 2;
+    for (std::size_t i = 1; i + 1 < p.pvis.size(); ++i) {
+        const ProfilePvi& v = p.pvis[i];
+        count += v.kind == PviCurveKind::None ? 1 : v.extremeInside ? 4 : 3;
+    }
+    return count;
+}
+
 std::vector<ProfileStake> NamedStakes(const Profile& p) {
     std::vector<ProfileStake> named;
+    named.reserve(NamedStakeCount(p));
     const std::size_t n = p.pvis.size();
     named.push_back({At(p, p.pvis[0].station), StakeRole::Begin, 0});
+    std::size_t k = 0;  // the piece of the curve at hand: the curves' pieces come in station order
     for (std::size_t i = 1; i + 1 < n; ++i) {
         const ProfilePvi& v = p.pvis[i];
         if (v.kind == PviCurveKind::None) {
@@ -68,7 +80,6 @@ std::vector<ProfileStake> NamedStakes(const Profile& p) {
         }
         // The curve's own values: a PVC or PVT on a neighbouring PVI or curve
         // end is still this curve's.
-        std::size_t k = 0;
         while (k < p.pieces.size() && !(p.pieces[k].kind == PieceKind::Curve && p.pieces[k].pvi == i)) ++k;
         auto on = [&](Real s) { return EvaluateOnPiece(p, k, s); };
         named.push_back({on(v.pvcStation), StakeRole::Pvc, i + 1});
@@ -107,6 +118,7 @@ StakeStatus ProfileStakeEvery(const Profile& p, Real interval, std::vector<Profi
         status != StakeStatus::Ok)
         return status;
     const Real first = m.first, last = m.last, multiples = m.count;
+    if (NamedStakeCount(p) > kMaxStakePoints) return StakeStatus::TooManyNamedPoints;
 
     // Step 3.
     const std::vector<ProfileStake> named = NamedStakes(p);

@@ -312,7 +312,7 @@ TEST(ProfileAccuracy, CursorSpansAgreeWithThePiecesBitForBit) {
             if (v.extremeInside) stations.push_back(v.extremeStation);
         }
         for (std::size_t i = 0, n = stations.size(); i < n; ++i)
-            for (int j = 1; j <= 2; ++j) {
+            for (int j = 1; j <= 256; j *= 2) {  // through the stretch taken as the point itself
                 Real up = stations[i], down = stations[i];
                 for (int k = 0; k < j; ++k) {
                     up = std::nextafter(up, Real(INFINITY));

@@ -47,9 +47,22 @@ TEST(ProfileValidation, EachRuleWithItsMessage) {
         {{"0 100", "100 101", "200 100 10 10"},
          "line 3: the last PVI cannot carry a curve (it has a grade on one side only)."},
         {{"0 100", "100 101 200.002", "300 100"},
-         "line 2: the curve begins at station -0.001, before the PVI before it at station 0.000 (line 1)."},
+         "line 2: the curve begins at station -0.001, 0.001 before the PVI before it at station 0.000 (line 1)."},
         {{"0 100", "100 101 20 200.5", "300 100"},
-         "line 2: the curve ends at station 300.500, past the PVI after it at station 300.000 (line 3)."},
+         "line 2: the curve ends at station 300.500, 0.5 past the PVI after it at station 300.000 (line 3)."},
+        // Past by more than a double's rounding at the station, in figures that show how much.
+        {{"4900 713", "4932.5 714.5 15.00000000002", "4940 713.7"},
+         "line 2: the curve ends at station 4940.000, 1E-11 past the PVI after it at station 4940.000 (line 3)."},
+        // Figures beyond the largest number: the grade, the profile's length, a curve's end.
+        {{"0 1e4932", "1 -1e4932"},
+         "line 1 and line 2: the grade from station 0 at 1e4932 to station 1 at -1e4932 is larger than the largest "
+         "number."},
+        {{"0 0", "1e-4935 1"},
+         "line 1 and line 2: the grade from station 0 at 0 to station 1e-4935 at 1 is larger than the largest "
+         "number."},
+        {{"-1e4932 0", "1e4932 0"},
+         "line 1 and line 2: the profile from station -1e4932 to station 1e4932 is longer than the largest number."},
+        {{"0 0", "1e4932 1e4932 1e4932", "1.1e4932 0"}, "line 2: the PVT station is larger than the largest number."},
         {{"0 100", "100 101 100", "200 100 100.4", "300 103"},
          "line 2 and line 3: the curves of the PVIs at stations 100.000 and 200.000 overlap by 0.2 (the first ends "
          "at 150.000, the second begins at 149.800)."},
