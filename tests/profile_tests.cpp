@@ -326,3 +326,123 @@ TEST(ProfileStakeOut, NamedPointsInOrderAndRoundStationsGiveWay) {
 }
 
 }  // namespace
+
+// Decisions that the typed decimals make and their binary roundings do not:
+// each case one curve, what its PVIs' texts say exactly, worked by hand.
+TEST(ProfileExactTies, DecidedAsTheTypedNumbersSay) {
+    struct Case {
+        std::vector<std::string> lines;
+        bool equalGrades;        // the PVI between two equal grades: A exactly 0
+        PointRole extreme;       // the high or low point strictly inside, or none
+        const char* extremeAt;   // its station's text
+    };
+    const Case cases[] = {
+        // lines                                                   equal  extreme                 at
+        // Offsets balance, 0.02 60 = 0.0133... 90: level under the PVI, the high point there.
+        {{"0 10", "300 16 60 90", "600 12"}, false, PointRole::HighPoint, "300.000"},
+        // Level out: the low point is the PVT, not inside.
+        {{"0 83", "137.5 79 55", "387.5 79"}, false, PointRole::None, ""},
+        {{"0 83", "137.5 79 40 30", "387.5 79"}, false, PointRole::None, ""},
+        {{"0 83", "137.5 79 R 2000", "387.5 79"}, false, PointRole::None, ""},
+        // Level in: the high point is the PVC.
+        {{"0 79", "137.5 79 55", "387.5 83"}, false, PointRole::None, ""},
+        {{"0 79", "137.5 79 R 2000", "387.5 75"}, false, PointRole::None, ""},
+        // One grade, 9 / 333.333, though the two quotients round apart.
+        {{"1733.333 76.5", "2066.666 85.5 100", "2399.999 94.5"}, true, PointRole::None, ""},
+        {{"1733.333 76.5", "2066.666 85.5 30 70", "2399.999 94.5"}, true, PointRole::None, ""},
+    };
+    for (const Case& c : cases) {
+        const Profile p = MakeOrFail(c.lines);
+        const std::string what = c.lines[0] + " / " + c.lines[1] + " / " + c.lines[2];
+        const ProfilePvi& v = p.pvis[1];
+        EXPECT_EQ(Bits(v.gradeIn) == Bits(v.gradeOut), c.equalGrades) << what;
+        const PviRow row = CurveRow(p, 1);
+        EXPECT_EQ(row.A == 0, c.equalGrades) << what;
+        EXPECT_EQ(row.hasK, !c.equalGrades) << what;
+        EXPECT_EQ(row.extreme, c.extreme) << what;
+        if (c.extreme != PointRole::None) EXPECT_EQ(Fx(row.extremeStation), c.extremeAt) << what;
+    }
+    // The grade at the balanced PVI is 0, not a rounding's -7e-22.
+    const Profile p = MakeOrFail({"0 10", "300 16 60 90", "600 12"});
+    ProfileValue at;
+    ASSERT_EQ(ProfileElevationAt(p, 300, at), AtStatus::Ok);
+    EXPECT_EQ(Bits(at.grade), Bits(0));
+    EXPECT_EQ(Fx(at.elevation), "15.400");
+}
+
+// A station within rounding of a curve's computed PVC or PVT, either side,
+// is on the curve and takes the point's value, for every kind of curve; a
+// station clearly off it is not.
+TEST(ProfileExactTies, StationsAtACurvesEndsAreOnIt) {
+    const std::vector<std::vector<std::string>> profiles = {
+        {"0 100", "100.3 110 0.2", "10000 105"},
+        {"0 100", "100.3 110 0.1 0.3", "10000 105"},
+        {"0 100", "100.3 110 R 5", "10000 105"},
+    };
+    for (const auto& lines : profiles) {
+        const Profile p = MakeOrFail(lines);
+        const ProfilePvi& v = p.pvis[1];
+        for (const Real end : {v.pvcStation, v.pvtStation}) {
+            ProfileValue named;
+            ASSERT_EQ(ProfileElevationAt(p, end, named), AtStatus::Ok);
+            Real below = end, above = end;
+            for (int k = 0; k < 4; ++k) {
+                below = std::nextafter(below, Real(-INFINITY));
+                above = std::nextafter(above, Real(INFINITY));
+                for (const Real s : {below, above}) {
+                    ProfileValue at;
+                    ASSERT_EQ(ProfileElevationAt(p, s, at), AtStatus::Ok);
+                    const std::string what = lines[1] + " at " + Show(RealToText(s)) + " near " + Fx(end);
+                    EXPECT_EQ(at.part, StationPart::Curve) << what;
+                    EXPECT_EQ(at.pvi, 2u) << what;
+                    EXPECT_EQ(Bits(at.elevation), Bits(named.elevation)) << what;
+                    EXPECT_EQ(Bits(at.grade), Bits(named.grade)) << what;
+                }
+            }
+            ProfileValue off;  // a millimetre outside
+            ASSERT_EQ(ProfileElevationAt(p, end == v.pvcStation ? end - Real(0.001L) : end + Real(0.001L), off),
+                      AtStatus::Ok);
+            EXPECT_EQ(off.part, StationPart::Tangent) << lines[1];
+        }
+    }
+    // The typed text of the PVC, 100.3 - 0.2 / 2 exactly.
+    const Profile p = MakeOrFail(profiles[0]);
+    ProfileValue at;
+    ASSERT_EQ(ProfileElevationAt(p, R("100.2"), at), AtStatus::Ok);
+    EXPECT_EQ(at.part, StationPart::Curve);
+}
+
+// A curve that misses its neighbouring PVI by a file's double rounding is
+// taken to end on it, with a note saying by how much (4932.5000000000018 +
+// 15.000000000000211 / 2 - 4940.0000000000018 = 1.055e-13 exactly).
+TEST(ProfileValidation, AFilesDoubleRoundingIsAccepted) {
+    Profile p;
+    std::string message;
+    ASSERT_TRUE(MakeProfile(Pvis({"4900 713", "4932.5000000000018 714.47918750000042 15.000000000000211",
+                                  "4940.0000000000018 713.75733171875027"}),
+                            p, message))
+        << message;
+    ASSERT_EQ(p.notes.size(), 1u);
+    EXPECT_EQ(p.notes[0],
+              "line 2: the curve ends 1.055E-13 past the PVI after it at station 4940.000 (line 3), within the "
+              "rounding of numbers written in double precision; it is taken to end on that PVI.");
+    ProfileValue end;
+    ASSERT_EQ(ProfileElevationAt(p, p.pvis.back().station, end), AtStatus::Ok);
+    EXPECT_EQ(Bits(end.elevation), Bits(p.pvis.back().elevation));
+}
+
+// A stake-out whose named points alone pass the limit is refused before
+// any is worked: 25,000 crests and sags name 100,002 points with the begin
+// and the end (PVC, PVI, high or low point, PVT each); 24,999 name 99,998.
+TEST(ProfileStakeOut, TooManyNamedPointsKnownFirst) {
+    auto profile = [](int curves) {
+        std::vector<std::string> lines = {"0 100"};
+        for (int i = 1; i <= curves; ++i) lines.push_back(std::to_string(100 * i) + (i % 2 ? " 101 40" : " 100 40"));
+        lines.push_back(std::to_string(100 * (curves + 1)) + " 100.5");
+        return MakeOrFail(lines);
+    };
+    std::vector<ProfileStake> points;
+    EXPECT_EQ(ProfileStakeEvery(profile(25000), 1e9, points), StakeStatus::TooManyNamedPoints);
+    EXPECT_EQ(ProfileStakeEvery(profile(24999), 1e9, points), StakeStatus::Ok);
+    EXPECT_EQ(points.size(), 99998u);
+}
