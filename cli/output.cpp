@@ -154,7 +154,9 @@ std::string JsonString(TextView text) {
 std::string Pad(const std::string& utf8, std::size_t width) {
     std::size_t chars = 0;
     for (unsigned char c : utf8) chars += (c & 0xC0) != 0x80;
-    return chars >= width ? utf8 : std::string(width - chars, ' ') + utf8;
+    // A text as wide as its column or wider still keeps a space before it,
+    // so that it never runs into the column on its left.
+    return chars >= width ? " " + utf8 : std::string(width - chars, ' ') + utf8;
 }
 
 }  // namespace quindara::cli

@@ -21,6 +21,7 @@
 #include "curve_queries.h"
 
 #include <cfloat>
+#include <algorithm>
 #include <cmath>
 
 #include "number_text.h"
@@ -34,6 +35,37 @@ ProfilePoint OnCurve(const VerticalCurve& c, Real x) {
             PointRole::None};
 }
 
+}  // namespace
+
+Real QuadraticRootWithin(Real a, Real b, Real c, Real lo, Real hi) {
+    // Coefficients so large or so small that b^2 or 4ac would leave the
+    // range are scaled by a power of two first, which moves no root.
+    const Real largest = std::max({std::fabs(a), std::fabs(b), std::fabs(c)});
+    if (largest > 0x1p8000L || (largest > 0 && largest < 0x1p-8000L)) {
+        const int e = std::ilogb(largest);
+        a = std::ldexp(a, -e);
+        b = std::ldexp(b, -e);
+        c = std::ldexp(c, -e);
+    }
+    Real t;
+    if (a == 0) {
+        t = -c / b;
+    } else {
+        Real discriminant = b * b - 4 * a * c;
+        if (discriminant < 0) discriminant = 0;  // only rounding brings it below 0 here
+        const Real q = -(b + std::copysign(std::sqrt(discriminant), b)) / 2;
+        const Real r1 = q / a;
+        const Real r2 = q != 0 ? c / q : r1;
+        auto distance = [lo, hi](Real r) { return r < lo ? lo - r : r > hi ? r - hi : Real(0); };
+        t = distance(r1) <= distance(r2) ? r1 : r2;
+    }
+    if (!(t >= lo)) t = lo;
+    if (t > hi) t = hi;
+    return t;
+}
+
+namespace {
+
 // A round station is left out when it would read like a named point. Values
 // a unit apart or more never share a text at stations of ordinary size.
 bool SharesText(Real station, const ProfilePoint& named) {
@@ -44,22 +76,7 @@ bool SharesText(Real station, const ProfilePoint& named) {
 // The root of a x^2 + g1 x + (H0 - H) = 0 that lies in [lo, hi], or the end
 // of it nearest to a root pushed just outside by rounding.
 Real RootWithin(const VerticalCurve& c, Real elevation, Real lo, Real hi) {
-    const Real constant = c.startElevation - elevation;
-    Real x;
-    if (c.a == 0) {
-        x = -constant / c.g1;
-    } else {
-        Real discriminant = c.g1 * c.g1 - 4 * c.a * constant;
-        if (discriminant < 0) discriminant = 0;  // only rounding brings it below 0 here
-        const Real q = -(c.g1 + std::copysign(std::sqrt(discriminant), c.g1)) / 2;
-        const Real r1 = q / c.a;
-        const Real r2 = q != 0 ? constant / q : r1;
-        auto distance = [lo, hi](Real r) { return r < lo ? lo - r : r > hi ? r - hi : Real(0); };
-        x = distance(r1) <= distance(r2) ? r1 : r2;
-    }
-    if (x < lo) x = lo;
-    if (x > hi) x = hi;
-    return x;
+    return QuadraticRootWithin(c.a, c.g1, c.startElevation - elevation, lo, hi);
 }
 
 bool StrictlyBetween(Real v, Real p, Real q) { return (p < v && v < q) || (q < v && v < p); }

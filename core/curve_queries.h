@@ -50,6 +50,11 @@ struct ProfilePoint {
     PointRole role = PointRole::None;
 };
 
+// The root of a t^2 + b t + c = 0 that lies in [lo, hi] (the caller knows
+// one does), in the form that avoids cancellation; rounding that pushes it
+// just outside gives the nearer end.
+Real QuadraticRootWithin(Real a, Real b, Real c, Real lo, Real hi);
+
 // The most points one stake-out list holds, the start and the end included.
 constexpr std::size_t kMaxStakePoints = 100001;
 

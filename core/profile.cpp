@@ -518,13 +518,14 @@ ExactDecimal ExactPvt(const PviInput& in, const ProfilePvi& v) {
 }
 std::string Amount(const ExactDecimal& x) { return General(x.ApproximateReal()); }
 
-// The name of the first of a made PVI's figures that is not finite, or null.
-const char* NotFiniteFigure(const ProfilePvi& v) {
+// The name of the first of a made PVI's figures that is not finite, or null;
+// an inner PVI's change of grade is shown in percent.
+const char* NotFiniteFigure(const ProfilePvi& v, bool inner) {
     const struct {
         const char* name;
         Real value;
     } figures[] = {
-        {"change of grade", v.gradeOut - v.gradeIn},
+        {"change of grade", inner ? GradeDifferencePercent(v.gradeIn, v.gradeOut) : Real(0)},
         {"PVC station", v.pvcStation},
         {"PVC elevation", v.pvcElevation},
         {"PVT station", v.pvtStation},
@@ -629,7 +630,7 @@ bool MakeProfile(const ProfileInput& input, Profile& profile, std::string& messa
             case PviCurveKind::Circular: MakeCircular(v, in[i], profile.notes); break;
             default: break;
         }
-        if (const char* what = NotFiniteFigure(v)) {
+        if (const char* what = NotFiniteFigure(v, i > 0 && i + 1 < n)) {
             message = v.Where() + ": the " + what + " is larger than the largest number.";
             return false;
         }

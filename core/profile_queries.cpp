@@ -170,25 +170,7 @@ StakeStatus ProfileStakeEvery(const Profile& p, Real interval, std::vector<Profi
 
 namespace {
 
-// The root of a t^2 + b t + c = 0 that lies in [lo, hi], or the end of it
-// nearest to a root pushed just outside by rounding.
-Real RootWithin(Real a, Real b, Real c, Real lo, Real hi) {
-    Real t;
-    if (a == 0) {
-        t = -c / b;
-    } else {
-        Real discriminant = b * b - 4 * a * c;
-        if (discriminant < 0) discriminant = 0;  // only rounding brings it below 0 here
-        const Real q = -(b + std::copysign(std::sqrt(discriminant), b)) / 2;
-        const Real r1 = q / a;
-        const Real r2 = q != 0 ? c / q : r1;
-        auto distance = [lo, hi](Real r) { return r < lo ? lo - r : r > hi ? r - hi : Real(0); };
-        t = distance(r1) <= distance(r2) ? r1 : r2;
-    }
-    if (!(t >= lo)) t = lo;
-    if (t > hi) t = hi;
-    return t;
-}
+Real RootWithin(Real a, Real b, Real c, Real lo, Real hi) { return QuadraticRootWithin(a, b, c, lo, hi); }
 
 bool StrictlyBetween(Real v, Real p, Real q) { return (p < v && v < q) || (q < v && v < p); }
 
