@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "message_text.h"
 #include "number_text.h"
 #include "utf8.h"
 
@@ -30,15 +31,17 @@ constexpr double kLeft = 90, kRight = 40, kTop = 50, kBottom = 80;
 constexpr double kLabelRoom = 150;  // above the highest point, for the PVIs' labels
 constexpr double kBelowRoom = 175;  // below the lowest point, for the PVC and PVT labels
 
-std::string XmlEscaped(const std::string& utf8) {
+// A text as an XML element's content: what XML 1.0 cannot hold written as
+// the messages escape it, then the markup characters escaped.
+std::string XmlText(const std::string& text) {
     std::string s;
-    for (char c : utf8) {
+    for (char c : DocumentText(text)) {
         switch (c) {
             case '&': s += "&amp;"; break;
             case '<': s += "&lt;"; break;
             case '>': s += "&gt;"; break;
             case '"': s += "&quot;"; break;
-            default: s += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+            default: s += c;
         }
     }
     return s;
@@ -159,7 +162,7 @@ private:
         if (!p_.alignmentName.empty()) title += " of alignment " + p_.alignmentName;
         title += " (" + o_.title + "), vertical exaggeration " + GeneralUtf8(o_.exaggeration) + ":1";
         if (!marked_) title += ", " + std::to_string(p_.pvis.size()) + " PVIs: too close at this scale to mark";
-        svg_ += "<text x=\"" + N(kLeft) + "\" y=\"22\" font-size=\"14\" font-weight=\"bold\">" + XmlEscaped(title) +
+        svg_ += "<text x=\"" + N(kLeft) + "\" y=\"22\" font-size=\"14\" font-weight=\"bold\">" + XmlText(title) +
                 "</text>\n";
     }
 
@@ -206,7 +209,7 @@ private:
             std::string grade = FixedUtf8(p_.grades[i] * 100);
             if (grade[0] != '-') grade = "+" + grade;
             svg_ += "<text transform=\"translate(" + N((x0 + x1) / 2) + "," + N((y0 + y1) / 2) + ") rotate(" +
-                    N(angle) + ") translate(0,-6)\" text-anchor=\"middle\" fill=\"#555555\">" + grade +
+                    N(angle) + ") translate(0,-6)\" text-anchor=\"middle\" fill=\"#555555\">" + XmlText(grade) +
                     " %</text>\n";
         }
     }
@@ -239,11 +242,11 @@ private:
     }
     void UpwardText(double x, double y, const std::string& text, const char* colour) {
         svg_ += "<text transform=\"translate(" + N(Beside(x)) + "," + N(y) + ") rotate(-90)\" fill=\"" + colour +
-                "\">" + XmlEscaped(text) + "</text>\n";
+                "\">" + XmlText(text) + "</text>\n";
     }
     void DownwardText(double x, double y, const std::string& text, const char* colour) {
         svg_ += "<text transform=\"translate(" + N(Beside(x)) + "," + N(y) + ") rotate(-90)\" text-anchor=\"end\" fill=\"" +
-                colour + "\">" + XmlEscaped(text) + "</text>\n";
+                colour + "\">" + XmlText(text) + "</text>\n";
     }
 
     void Marks() {
