@@ -84,4 +84,64 @@ else
   drawn "raw bytes in names" "Profile P\\\\x80 of alignment A\\\\xffB (*" --profile "$work/raw.xml"
 fi
 
+# Hostile profiles, one shape for all: each ends within two seconds (a loop
+# that cannot advance fails here by its timeout), refused with exit 1 and
+# the message given (a glob), or drawn (exit 0, xmllint accepts it). The
+# message names --exaggeration only where the case says it is the cause;
+# elsewhere the word does not appear. The figures are worked by hand:
+#  - the plot is 1200 pixels wide over the stations, the vertical scale that
+#    times the exaggeration (10 by default), at most 2400 pixels high of
+#    which 325 are room for the labels;
+#  - doubles in [64, 128) are 2^-46 = 1.4210854715202004e-14 apart (at 1e13,
+#    1.2e16 pixels a unit: 170.530256582424... pixels); in [2^29, 2^30)
+#    2^-23 = 1.1920928955078125e-7 (at 1e6, 1.2e9 pixels a unit: 143.05114746...);
+#    in [2^46, 2^47) 2^-6 = 0.015625 (12000 pixels a unit: 187.5; 1200: 18.75);
+#  - a tall profile 1000 high fits 2075 pixels: over 20 units of station at
+#    exaggeration 1000 it is 2075 * 20 / (1000 * 1000) = 0.0415 pixels wide,
+#    over 2 at 10, 0.415;
+#  - about 1200 / 110 ticks across 1e-300: the round step above 9.2e-302 is
+#    1e-301; 325 pixels of a level profile at 1.2e9 pixels a unit, about
+#    325 / 60 ticks: the step above 5.0e-8 is 5e-8; at 1.2e-17 pixels a unit
+#    the axis runs from 100 - 175 / 1.2e-17 = -1.4583e19 to 100 + 1.25e19.
+while IFS='|' read -r what pvis options want pattern named; do
+  [ -z "$what" ] && continue
+  printf -- "$pvis" >"$work/hostile.txt"
+  draw --profile "$work/hostile.txt" $options
+  if [ "$want" = 0 ]; then
+    check "$what: exit" 0 "$rc"
+    xmllint --noout "$work/out.svg" 2>/dev/null; check "$what: xmllint accepts it" 0 "$?"
+    continue
+  fi
+  check "$what: exit" 1 "$rc"
+  matches "$what: message" "vcurve: $pattern" "$err"
+  if [ "$named" = yes ]; then
+    matches "$what: names --exaggeration" "*(--exaggeration)*" "$err"
+  else
+    matches "$what: does not name the exaggeration" "[!x]*" "${err//*exaggeration*/x}"
+  fi
+done <<'CASES'
+stations near 1e18, 128 apart|1000000000000000000 100\n1000000000000000128 101\n||1|the stations, from 1E018 to 1.00000000000000013E018, are too large to be drawn: the drawing places and labels figures exactly only below 1E15 in size|no
+elevations near 1e18|0 1e18\n1 1e18\n||1|the elevations, from 1E018 to 1E018, are too large to be drawn: *below 1E15*|no
+stations up to 2e308|0 100\n2e308 100\n||1|the stations, from 0.000 to 2E308, are too large to be drawn*|no
+stations up to 2e308 at a typed exaggeration|0 100\n2e308 100\n|--exaggeration 5|1|the stations, from 0.000 to 2E308, are too large to be drawn*|no
+stations from -1e308 to 1e308|-1e308 100\n1e308 100\n||1|the stations, from -1E308 to 1E308, are too large to be drawn*|no
+elevations up to 1e300|0 0\n1 1e300\n||1|the elevations, from 0.000 to 1E300, are too large to be drawn*|no
+stations a unit apart at 1e14|100000000000000 0\n100000000000001 0\n||1|the stations, from 100000000000000.000 to 100000000000001.000, are too close together for their size to be drawn: near 100000000000001.000 the drawing's numbers are 0.015625 apart, 18.75 pixels at this scale|no
+stations 1e-300 apart|0 100\n1e-300 100\n||1|the stations, from 0.000 to 0.000, 1E-300 apart, are too close together to be drawn: the station axis's ticks would be 1E-301 apart, finer than its labels' six decimals|no
+stations 1e-4000 apart|0 100\n1e-4000 100\n||1|the stations, from 0.000 to 0.000, 1E-4000 apart, are too close together for their size to be drawn*|no
+elevations near 1e14 over a unit of station|0 1e14\n1 1e14\n||1|the elevations, from 100000000000000.000 to 100000000000000.000, cannot be drawn at this scale, 12000 pixels a unit of elevation: near 100000000000000.000 the drawing's numbers are 0.015625 apart, 187.5 pixels|no
+level at 100, exaggeration 1e13|0 100\n1 100\n|--exaggeration 1e13|1|the elevations, from 100.000 to 100.000, cannot be drawn at the vertical exaggeration (--exaggeration) '1e13', 1.2E16 pixels a unit of elevation: near 100.000 the drawing's numbers are 1.4210854715202E-14 apart, 170.530256582424 pixels|yes
+level at 1e9, exaggeration 1e6|0 1e9\n1 1e9\n|--exaggeration 1e6|1|the elevations, from 1000000000.000 to 1000000000.000, cannot be drawn at the vertical exaggeration (--exaggeration) '1e6', 1200000000 pixels a unit of elevation: near 1000000000.000 the drawing's numbers are 1.19209289550781E-7 apart, 143.0511474609* pixels|yes
+level at 100, exaggeration 1e6|0 100\n1 100\n|--exaggeration 1e6|1|the elevations, from 100.000 to 100.000, cannot be drawn at the vertical exaggeration (--exaggeration) '1e6': the elevation axis's ticks would be 5E-8 apart, finer than its labels' six decimals|yes
+level at 100, exaggeration 1e-20|0 100\n1 100\n|--exaggeration 1e-20|1|the elevations, from 100.000 to 100.000, cannot be drawn at the vertical exaggeration (--exaggeration) '1e-20': the elevation axis, widened for the labels, would run from -1.458333333333333*E019 to 1.25*E019; *below 1E15*|yes
+exaggeration 1e4000|0 100\n1 100\n|--exaggeration 1e4000|1|the vertical exaggeration (--exaggeration) '1e4000' is beyond the numbers the drawing works in*|yes
+exaggeration 1e-4000|0 100\n1 100\n|--exaggeration 1e-4000|1|the vertical exaggeration (--exaggeration) '1e-4000' is beyond the numbers the drawing works in*|yes
+a tall profile at a typed exaggeration|0 0\n10 1000\n20 0\n|--exaggeration 1000|1|the elevations, from 0.000 to 1000.000, are too tall to be drawn beside the stations, from 0.000 to 20.000, at the vertical exaggeration (--exaggeration) '1000': at most 2400 pixels high, the drawing would be 0.0415 pixels wide|yes
+a tall profile at the default scale|0 0\n1 1000\n2 0\n||1|the elevations, from 0.000 to 1000.000, are too tall to be drawn beside the stations, from 0.000 to 2.000, at the default vertical scale, 10 times the horizontal: at most 2400 pixels high, the drawing would be 0.415 pixels wide|no
+stations 1e4 apart at 1e14|1e14 0\n1.0000000001e14 0\n||0|||
+stations over 1e14|0 0\n1e14 0\n|--stake-every 1e13|0|||
+level at 100, exaggeration 1e4|0 100\n1 100\n|--exaggeration 1e4|0|||
+a tall profile four pixels wide|0 0\n10 1000\n20 0\n||0|||
+CASES
+
 finish "vcurve drawings"
