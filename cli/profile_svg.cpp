@@ -210,11 +210,12 @@ private:
         if (!(std::isfinite(kx_) && std::isfinite(ky_) && kx_ > 0 && ky_ > 0 && width_ >= 1)) {
             const Real wide = (kMaxPlotHeight - kLabelRoom - kBelowRoom) * (last - first) /
                               ((highest_ - lowest_) * o_.exaggeration);
-            const std::string scale = o_.exaggerationText.empty() ? "at the default vertical scale, 10 times the horizontal"
-                                                                   : VerticalScale();
+            const std::string scale = o_.exaggerationText.empty()
+                                          ? "at the default vertical scale, 10 times the horizontal"
+                                          : VerticalScale();
             return Refuse(message, Elevations() + " are too tall to be drawn beside " + Stations() + " " + scale +
-                                       ": at most " + GeneralUtf8(kMaxPlotHeight) + " pixels high, the drawing would be " +
-                                       GeneralUtf8(wide) + " pixels wide");
+                                       ": at most " + GeneralUtf8(kMaxPlotHeight) +
+                                       " pixels high, the drawing would be " + GeneralUtf8(wide) + " pixels wide");
         }
         const double extra = std::max(0.0, kMinPlotHeight - height) / 2;
         e1_ = hi + (kLabelRoom + extra) / ky_;
@@ -225,7 +226,8 @@ private:
         const double stationSpacing = Spacing(std::max(std::fabs(s0_), std::fabs(s1_)));
         if (!(stationSpacing * kx_ <= kResolution)) return Refuse(message, StationsTooClose(stationSpacing * kx_));
         if (!(xStep_ >= kFinestStep * (1 - 1e-9)))
-            return Refuse(message, Stations() + " are too close together to be drawn: the station axis's ticks would be " +
+            return Refuse(message, Stations() + " are too close together to be drawn: " +
+                                       "the station axis's ticks would be " +
                                        GeneralUtf8(xStep_) + " apart, finer than its labels' six decimals");
         if (!(std::max(std::fabs(e0_), std::fabs(e1_)) < static_cast<double>(kLargest)))
             return Refuse(message, Elevations() + " cannot be drawn " + VerticalScale() +
@@ -234,7 +236,8 @@ private:
         const double elevationSpacing = Spacing(std::max(std::fabs(e0_), std::fabs(e1_)));
         if (!(elevationSpacing * ky_ <= kResolution))
             return Refuse(message, Elevations() + " cannot be drawn " + VerticalScale() + ", " + GeneralUtf8(ky_) +
-                                       " pixels a unit of elevation: near " + FixedUtf8(std::max(std::fabs(lowest_), std::fabs(highest_))) +
+                                       " pixels a unit of elevation: near " +
+                                       FixedUtf8(std::max(std::fabs(lowest_), std::fabs(highest_))) +
                                        " the drawing's numbers are " + GeneralUtf8(elevationSpacing) + " apart, " +
                                        GeneralUtf8(elevationSpacing * ky_) + " pixels");
         if (!(yStep_ >= kFinestStep * (1 - 1e-9)))
@@ -242,7 +245,7 @@ private:
                                        ": the elevation axis's ticks would be " + GeneralUtf8(yStep_) +
                                        " apart, finer than its labels' six decimals");
         if (!Ticks(s0_, s1_, xStep_, xTicks_) || !Ticks(e0_, e1_, yStep_, yTicks_))
-            return Refuse(message, "the axes' ticks could not be counted");
+            return Refuse(message, "the axes would need more than " + GeneralUtf8(kMaxTicks) + " ticks");
         labelled_ = width_ / static_cast<double>(p_.pvis.size()) >= 24;
         // Closer than this the marks would pile into one smear: the line alone is drawn.
         marked_ = width_ / static_cast<double>(p_.pvis.size()) >= 6;
