@@ -13,8 +13,9 @@ namespace {
 // encodes a character a terminal prints as itself, and fits before `end`;
 // else 0. Refused beyond ASCII: the C1 controls, and the marks that reorder
 // or hide the text around them (bidirectional controls, zero-width and
-// byte-order marks).
-std::size_t PrintableSequence(const unsigned char* p, const unsigned char* end) {
+// byte-order marks). For a document those marks are kept, as right-to-left
+// names need them, and U+FFFE and U+FFFF refused: no XML text may hold them.
+std::size_t PrintableSequence(const unsigned char* p, const unsigned char* end, bool forDocument = false) {
     const unsigned char c = p[0];
     if (c >= 0x20 && c < 0x7F) return 1;
     std::size_t length;
@@ -31,6 +32,7 @@ std::size_t PrintableSequence(const unsigned char* p, const unsigned char* end) 
     const std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
     if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
     if (code < 0xA0) return 0;                                               // C1 controls
+    if (forDocument) return code == 0xFFFE || code == 0xFFFF ? 0 : length;
     if ((code >= 0x200B && code <= 0x200F) || (code >= 0x2028 && code <= 0x202E) ||
         (code >= 0x2060 && code <= 0x2069) || code == 0xFEFF)
         return 0;
@@ -48,6 +50,24 @@ void AppendEscape(std::string& out, unsigned char c) {
     }
 }
 
+// Each byte of `text` that does not begin a shown character escaped.
+std::string Escaped(std::string_view text, bool keepLineBreaks, bool forDocument) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    std::string out;
+    out.reserve(text.size());
+    while (p < end) {
+        const std::size_t length = keepLineBreaks && *p == '\n' ? 1 : PrintableSequence(p, end, forDocument);
+        if (length == 0) {
+            AppendEscape(out, *p++);
+            continue;
+        }
+        out.append(reinterpret_cast<const char*>(p), length);
+        p += length;
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string ShownPath(std::string_view path) {
@@ -58,22 +78,9 @@ std::string ShownPath(std::string_view path) {
     return "..." + Printable(path.substr(start)) + " (" + std::to_string(path.size()) + " bytes)";
 }
 
-std::string Printable(std::string_view text, bool keepLineBreaks) {
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* end = p + text.size();
-    std::string out;
-    out.reserve(text.size());
-    while (p < end) {
-        const std::size_t length = keepLineBreaks && *p == '\n' ? 1 : PrintableSequence(p, end);
-        if (length == 0) {
-            AppendEscape(out, *p++);
-            continue;
-        }
-        out.append(reinterpret_cast<const char*>(p), length);
-        p += length;
-    }
-    return out;
-}
+std::string Printable(std::string_view text, bool keepLineBreaks) { return Escaped(text, keepLineBreaks, false); }
+
+std::string DocumentText(std::string_view text) { return Escaped(text, false, true); }
 
 std::string Quoted(std::string_view text, std::size_t wholeSize) {
     if (wholeSize == std::string_view::npos) wholeSize = text.size();

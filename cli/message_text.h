@@ -32,6 +32,14 @@ std::string Quoted(std::string_view text, std::size_t wholeSize = std::string_vi
 // message already holds read as they were written.
 std::string Printable(std::string_view text, bool keepLineBreaks = false);
 
+// A text for a document a reader displays (a drawing's title and labels):
+// escaped as Printable escapes it, so that what XML 1.0 cannot hold (C0 and
+// C1 controls, line breaks and tabs included, U+FFFE, U+FFFF, surrogates,
+// bytes that are not UTF-8) comes out visible, never raw; but the marks that
+// shape a text rather than act on a terminal (bidirectional, zero-width)
+// kept as written. Markup characters are the document's to escape.
+std::string DocumentText(std::string_view text);
+
 // A file's name as messages show it: Printable, and when longer than
 // kShownPathBytes only its last bytes (the file's own name and the folders
 // nearest it) after "...", with the whole size, so that a message stays one

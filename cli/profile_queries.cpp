@@ -115,6 +115,7 @@ int RunSvg(const Options& o, const Profile& p, const ProfileSource& source, Outp
         !ReadQueryReal(*o.exaggeration, "the vertical exaggeration (--exaggeration)", Bound::Positive,
                        svg.exaggeration, message))
         return Reject(message);
+    if (o.exaggeration) svg.exaggerationText = *o.exaggeration;
     std::vector<ProfileStake> stakes;
     if (o.query == Query::StakeEvery) {
         if (!ReadInterval(o, p, stakes, message)) return Reject(message);

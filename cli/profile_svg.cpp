@@ -5,7 +5,10 @@
 //    stays what was asked.
 // 2. Elevation range: the profile's lowest and highest points (tangents,
 //    curves, PVIs), widened for the PVIs' labels above and the PVC and PVT
-//    labels below, and to a least height.
+//    labels below, and to a least height. The drawing works in doubles and
+//    writes two decimals of a pixel: stations or elevations too large, or
+//    too close together for their size, to be placed to that and labelled
+//    exactly are refused here, with their figures, before anything is drawn.
 // 3. Axes with round ticks (1, 2 or 5 times a power of ten) and a light grid.
 // 4. The profile: grade lines, tangents, curves sampled on the profile's own
 //    evaluation, marks and labels. Labels are left out where they would
@@ -16,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "message_text.h"
 #include "number_text.h"
 #include "utf8.h"
 
@@ -29,19 +33,52 @@ constexpr double kMinPlotHeight = 320;
 constexpr double kLeft = 90, kRight = 40, kTop = 50, kBottom = 80;
 constexpr double kLabelRoom = 150;  // above the highest point, for the PVIs' labels
 constexpr double kBelowRoom = 175;  // below the lowest point, for the PVC and PVT labels
+// Below this size a double holds every tick's label (at most 15 digits)
+// exactly; beyond it "%.0f" would write digits of the binary value.
+constexpr Real kLargest = 1e15L;
+// The finest tick a label shows (TickLabel's six decimals).
+constexpr double kFinestStep = 1e-6;
+// Coordinates are written to the hundredth of a pixel: neighbouring doubles
+// must lie closer than that at the drawing's scale.
+constexpr double kResolution = 0.01;
+// An axis holds about a dozen (stations) or forty (elevations) ticks; the
+// bound only keeps a miscount from looping on.
+constexpr double kMaxTicks = 200;
 
-std::string XmlEscaped(const std::string& utf8) {
+// A text as an XML element's content: what XML 1.0 cannot hold written as
+// the messages escape it, then the markup characters escaped.
+std::string XmlText(const std::string& text) {
     std::string s;
-    for (char c : utf8) {
+    for (char c : DocumentText(text)) {
         switch (c) {
             case '&': s += "&amp;"; break;
             case '<': s += "&lt;"; break;
             case '>': s += "&gt;"; break;
             case '"': s += "&quot;"; break;
-            default: s += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+            default: s += c;
         }
     }
     return s;
+}
+
+// The gap between a double of this size and the next one up.
+double Spacing(double v) {
+    v = std::fabs(v);
+    return std::nextafter(v, INFINITY) - v;
+}
+
+// The ticks from the first round multiple of `step` at or after `lo` up to
+// `hi`, summed as the axis has always placed them; their count is worked out
+// before the first is made, and one more allowed where the running sum falls
+// a hair short of `hi` and the division does not.
+bool Ticks(double lo, double hi, double step, std::vector<double>& ticks) {
+    const double first = std::ceil(lo / step) * step, end = hi + step * 1e-9;
+    const double count = std::floor((end - first) / step) + 1;
+    if (!(count >= 0 && count <= kMaxTicks)) return false;
+    const int bound = static_cast<int>(count);
+    double s = first;
+    for (int i = 0; i <= bound && s <= end; ++i, s += step) ticks.push_back(s);
+    return true;
 }
 
 // A coordinate: two decimals, '.' whatever the program's separator.
@@ -104,28 +141,64 @@ public:
     }
 
 private:
+    // "from 100.000 to 1E018", for messages; with the difference where the
+    // three decimals hide it: "from 0.000 to 0.000, 1E-300 apart".
+    static std::string Range(Real a, Real b) {
+        std::string range = "from " + FixedUtf8(a) + " to " + FixedUtf8(b);
+        if (a != b && FixedUtf8(a) == FixedUtf8(b)) range += ", " + GeneralUtf8(b - a) + " apart";
+        return range;
+    }
+    std::string Stations() const {
+        return "the stations, " + Range(p_.pvis.front().station, p_.pvis.back().station) + ",";
+    }
+    std::string Elevations() const { return "the elevations, " + Range(lowest_, highest_) + ","; }
+    // The vertical scale as the user chose it: the option only when typed.
+    std::string VerticalScale() const {
+        if (o_.exaggerationText.empty()) return "at this scale";
+        return "at the vertical exaggeration (--exaggeration) " + Quoted(o_.exaggerationText);
+    }
+    bool Refuse(std::string& message, const std::string& why) const { return message = why, false; }
+
     double X(Real station) const { return kLeft + (static_cast<double>(station) - s0_) * kx_; }
     double Y(Real elevation) const { return kTop + (e1_ - static_cast<double>(elevation)) * ky_; }
 
     // Steps 1 and 2.
     bool Scales(std::string& message) {
-        s0_ = static_cast<double>(p_.pvis.front().station);
-        s1_ = static_cast<double>(p_.pvis.back().station);
-        double lo = INFINITY, hi = -INFINITY;
+        const Real first = p_.pvis.front().station, last = p_.pvis.back().station;
+        lowest_ = INFINITY;
+        highest_ = -INFINITY;
         for (const ProfilePvi& v : p_.pvis) {
             for (Real e : {v.elevation, v.pvcElevation, v.pvtElevation}) {
-                lo = std::min(lo, static_cast<double>(e));
-                hi = std::max(hi, static_cast<double>(e));
+                lowest_ = std::min(lowest_, e);
+                highest_ = std::max(highest_, e);
             }
             if (v.extremeInside) {
-                lo = std::min(lo, static_cast<double>(v.extremeElevation));
-                hi = std::max(hi, static_cast<double>(v.extremeElevation));
+                lowest_ = std::min(lowest_, v.extremeElevation);
+                highest_ = std::max(highest_, v.extremeElevation);
             }
         }
+        if (!(std::max(std::fabs(first), std::fabs(last)) < kLargest))
+            return Refuse(message, Stations() + " are too large to be drawn: " + ExactBelow());
+        if (!(std::max(std::fabs(lowest_), std::fabs(highest_)) < kLargest))
+            return Refuse(message, Elevations() + " are too large to be drawn: " + ExactBelow());
+        s0_ = static_cast<double>(first);
+        s1_ = static_cast<double>(last);
+        const double lo = static_cast<double>(lowest_), hi = static_cast<double>(highest_);
         const double x = static_cast<double>(o_.exaggeration);
+        if (!(std::isfinite(x) && x > 0))  // a typed one only: the default is 10
+            return Refuse(message, "the vertical exaggeration (--exaggeration) " + Quoted(o_.exaggerationText) +
+                                       " is beyond the numbers the drawing works in (about 2E-308 to 1.8E308)");
         width_ = kPlotWidth;
         kx_ = width_ / (s1_ - s0_);
+        if (!(std::isfinite(kx_) && kx_ > 0))
+            return Refuse(message, StationsTooClose(Spacing(std::max(std::fabs(s0_), std::fabs(s1_))) *
+                                                    (kPlotWidth / (last - first))));
         ky_ = kx_ * x;
+        if (!(std::isfinite(ky_) && ky_ > 0))
+            return Refuse(message, Elevations() + " cannot be drawn " + VerticalScale() +
+                                       ": a vertical scale of " +
+                                       GeneralUtf8(kPlotWidth / (last - first) * o_.exaggeration) +
+                                       " pixels a unit is beyond the numbers the drawing works in");
         double height = (hi - lo) * ky_ + kLabelRoom + kBelowRoom;
         if (height > kMaxPlotHeight) {  // narrower, the same exaggeration
             const double shrink = (kMaxPlotHeight - kLabelRoom - kBelowRoom) / ((hi - lo) * ky_);
@@ -134,18 +207,59 @@ private:
             width_ *= shrink;
             height = kMaxPlotHeight;
         }
-        if (!(std::isfinite(kx_) && std::isfinite(ky_) && kx_ > 0 && ky_ > 0 && width_ >= 1))
-            return message = "the vertical exaggeration (--exaggeration) '" + GeneralUtf8(o_.exaggeration) +
-                             "' leaves nothing to draw",
-                   false;
+        if (!(std::isfinite(kx_) && std::isfinite(ky_) && kx_ > 0 && ky_ > 0 && width_ >= 1)) {
+            const Real wide = (kMaxPlotHeight - kLabelRoom - kBelowRoom) * (last - first) /
+                              ((highest_ - lowest_) * o_.exaggeration);
+            const std::string scale = o_.exaggerationText.empty()
+                                          ? "at the default vertical scale, 10 times the horizontal"
+                                          : VerticalScale();
+            return Refuse(message, Elevations() + " are too tall to be drawn beside " + Stations() + " " + scale +
+                                       ": at most " + GeneralUtf8(kMaxPlotHeight) +
+                                       " pixels high, the drawing would be " + GeneralUtf8(wide) + " pixels wide");
+        }
         const double extra = std::max(0.0, kMinPlotHeight - height) / 2;
         e1_ = hi + (kLabelRoom + extra) / ky_;
         e0_ = lo - (kBelowRoom + extra) / ky_;
         height_ = (e1_ - e0_) * ky_;
+        xStep_ = RoundStep(s1_ - s0_, std::max(2.0, width_ / 110));
+        yStep_ = RoundStep(e1_ - e0_, std::max(2.0, height_ / 60));
+        const double stationSpacing = Spacing(std::max(std::fabs(s0_), std::fabs(s1_)));
+        if (!(stationSpacing * kx_ <= kResolution)) return Refuse(message, StationsTooClose(stationSpacing * kx_));
+        if (!(xStep_ >= kFinestStep * (1 - 1e-9)))
+            return Refuse(message, Stations() + " are too close together to be drawn: " +
+                                       "the station axis's ticks would be " +
+                                       GeneralUtf8(xStep_) + " apart, finer than its labels' six decimals");
+        if (!(std::max(std::fabs(e0_), std::fabs(e1_)) < static_cast<double>(kLargest)))
+            return Refuse(message, Elevations() + " cannot be drawn " + VerticalScale() +
+                                       ": the elevation axis, widened for the labels, would run " +
+                                       Range(e0_, e1_) + "; " + ExactBelow());
+        const double elevationSpacing = Spacing(std::max(std::fabs(e0_), std::fabs(e1_)));
+        if (!(elevationSpacing * ky_ <= kResolution))
+            return Refuse(message, Elevations() + " cannot be drawn " + VerticalScale() + ", " + GeneralUtf8(ky_) +
+                                       " pixels a unit of elevation: near " +
+                                       FixedUtf8(std::max(std::fabs(lowest_), std::fabs(highest_))) +
+                                       " the drawing's numbers are " + GeneralUtf8(elevationSpacing) + " apart, " +
+                                       GeneralUtf8(elevationSpacing * ky_) + " pixels");
+        if (!(yStep_ >= kFinestStep * (1 - 1e-9)))
+            return Refuse(message, Elevations() + " cannot be drawn " + VerticalScale() +
+                                       ": the elevation axis's ticks would be " + GeneralUtf8(yStep_) +
+                                       " apart, finer than its labels' six decimals");
+        if (!Ticks(s0_, s1_, xStep_, xTicks_) || !Ticks(e0_, e1_, yStep_, yTicks_))
+            return Refuse(message, "the axes would need more than " + GeneralUtf8(kMaxTicks) + " ticks");
         labelled_ = width_ / static_cast<double>(p_.pvis.size()) >= 24;
         // Closer than this the marks would pile into one smear: the line alone is drawn.
         marked_ = width_ / static_cast<double>(p_.pvis.size()) >= 6;
         return true;
+    }
+
+    static std::string ExactBelow() {
+        return "the drawing places and labels figures exactly only below " + GeneralUtf8(kLargest) + " in size";
+    }
+    std::string StationsTooClose(Real pixels) const {
+        const Real near = std::max(std::fabs(p_.pvis.front().station), std::fabs(p_.pvis.back().station));
+        return Stations() + " are too close together for their size to be drawn: near " + FixedUtf8(near) +
+               " the drawing's numbers are " + GeneralUtf8(Spacing(static_cast<double>(near))) + " apart, " +
+               GeneralUtf8(pixels) + " pixels at this scale";
     }
 
     void Header() {
@@ -159,32 +273,31 @@ private:
         if (!p_.alignmentName.empty()) title += " of alignment " + p_.alignmentName;
         title += " (" + o_.title + "), vertical exaggeration " + GeneralUtf8(o_.exaggeration) + ":1";
         if (!marked_) title += ", " + std::to_string(p_.pvis.size()) + " PVIs: too close at this scale to mark";
-        svg_ += "<text x=\"" + N(kLeft) + "\" y=\"22\" font-size=\"14\" font-weight=\"bold\">" + XmlEscaped(title) +
+        svg_ += "<text x=\"" + N(kLeft) + "\" y=\"22\" font-size=\"14\" font-weight=\"bold\">" + XmlText(title) +
                 "</text>\n";
     }
 
     // Step 3.
     void Axes() {
-        const double xStep = RoundStep(s1_ - s0_, std::max(2.0, width_ / 110));
-        const double yStep = RoundStep(e1_ - e0_, std::max(2.0, height_ / 60));
+        const double xStep = xStep_, yStep = yStep_;
         const double bottom = kTop + height_, right = kLeft + width_;
         svg_ += "<g stroke=\"#dddddd\" stroke-width=\"1\">\n";
-        for (double s = std::ceil(s0_ / xStep) * xStep; s <= s1_ + xStep * 1e-9; s += xStep)
+        for (double s : xTicks_)
             svg_ += "<line x1=\"" + N(X(s)) + "\" y1=\"" + N(kTop) + "\" x2=\"" + N(X(s)) + "\" y2=\"" + N(bottom) +
                     "\"/>\n";
-        for (double e = std::ceil(e0_ / yStep) * yStep; e <= e1_ + yStep * 1e-9; e += yStep)
+        for (double e : yTicks_)
             svg_ += "<line x1=\"" + N(kLeft) + "\" y1=\"" + N(Y(e)) + "\" x2=\"" + N(right) + "\" y2=\"" + N(Y(e)) +
                     "\"/>\n";
         svg_ += "</g>\n<rect x=\"" + N(kLeft) + "\" y=\"" + N(kTop) + "\" width=\"" + N(width_) + "\" height=\"" +
                 N(height_) + "\" fill=\"none\" stroke=\"black\"/>\n";
         svg_ += "<g text-anchor=\"middle\">\n";
-        for (double s = std::ceil(s0_ / xStep) * xStep; s <= s1_ + xStep * 1e-9; s += xStep)
+        for (double s : xTicks_)
             svg_ += "<line x1=\"" + N(X(s)) + "\" y1=\"" + N(bottom) + "\" x2=\"" + N(X(s)) + "\" y2=\"" +
                     N(bottom + 5) + "\" stroke=\"black\"/><text x=\"" + N(X(s)) + "\" y=\"" + N(bottom + 18) + "\">" +
                     StationLabel(s, xStep, p_.units) + "</text>\n";
         svg_ += "<text x=\"" + N(kLeft + width_ / 2) + "\" y=\"" + N(bottom + 40) + "\">Station</text>\n</g>\n";
         svg_ += "<g text-anchor=\"end\">\n";
-        for (double e = std::ceil(e0_ / yStep) * yStep; e <= e1_ + yStep * 1e-9; e += yStep)
+        for (double e : yTicks_)
             svg_ += "<line x1=\"" + N(kLeft - 5) + "\" y1=\"" + N(Y(e)) + "\" x2=\"" + N(kLeft) + "\" y2=\"" +
                     N(Y(e)) + "\" stroke=\"black\"/><text x=\"" + N(kLeft - 8) + "\" y=\"" + N(Y(e) + 4) + "\">" +
                     TickLabel(e, yStep) + "</text>\n";
@@ -206,7 +319,7 @@ private:
             std::string grade = FixedUtf8(p_.grades[i] * 100);
             if (grade[0] != '-') grade = "+" + grade;
             svg_ += "<text transform=\"translate(" + N((x0 + x1) / 2) + "," + N((y0 + y1) / 2) + ") rotate(" +
-                    N(angle) + ") translate(0,-6)\" text-anchor=\"middle\" fill=\"#555555\">" + grade +
+                    N(angle) + ") translate(0,-6)\" text-anchor=\"middle\" fill=\"#555555\">" + XmlText(grade) +
                     " %</text>\n";
         }
     }
@@ -239,11 +352,11 @@ private:
     }
     void UpwardText(double x, double y, const std::string& text, const char* colour) {
         svg_ += "<text transform=\"translate(" + N(Beside(x)) + "," + N(y) + ") rotate(-90)\" fill=\"" + colour +
-                "\">" + XmlEscaped(text) + "</text>\n";
+                "\">" + XmlText(text) + "</text>\n";
     }
     void DownwardText(double x, double y, const std::string& text, const char* colour) {
         svg_ += "<text transform=\"translate(" + N(Beside(x)) + "," + N(y) + ") rotate(-90)\" text-anchor=\"end\" fill=\"" +
-                colour + "\">" + XmlEscaped(text) + "</text>\n";
+                colour + "\">" + XmlText(text) + "</text>\n";
     }
 
     void Marks() {
@@ -316,6 +429,9 @@ private:
     std::string svg_;
     double s0_ = 0, s1_ = 0, e0_ = 0, e1_ = 0;
     double kx_ = 1, ky_ = 1, width_ = 0, height_ = 0;
+    double xStep_ = 1, yStep_ = 1;
+    std::vector<double> xTicks_, yTicks_;
+    Real lowest_ = 0, highest_ = 0;  // the profile's own, for messages
     bool labelled_ = true, marked_ = true;
 };
 

@@ -16,12 +16,16 @@ namespace quindara::cli {
 
 struct SvgOptions {
     Real exaggeration = 10;
+    std::string exaggerationText;  // as the user typed it; empty for the default
     const std::vector<ProfileStake>* stakes = nullptr;  // drawn when given
     std::string title;                                  // the file's name
 };
 
-// Writes the SVG document; false with a message when the drawing cannot be
-// made (an exaggeration that leaves no height or no width to draw in).
+// Writes the SVG document; false with a message naming the cause when the
+// drawing cannot be made: stations or elevations too large or too close
+// together for their size to be placed and labelled exactly, or a vertical
+// scale that leaves no width or no height to draw in. The message names the
+// exaggeration only when it was typed and changing it would help.
 bool WriteProfileSvg(Output& out, const Profile& profile, const SvgOptions& options, std::string& message);
 
 }  // namespace quindara::cli
