@@ -11,8 +11,10 @@
 //
 // Which reader: a file whose first element (after an optional byte order
 // mark, XML declaration, comments, processing instructions and document type
-// declaration) has the local name LandXML is read as LandXML; a file that
-// starts with any other element is refused; anything else is a PVI text file.
+// declaration) has the local name LandXML is read as LandXML; any other file
+// whose first character (after the mark and white space) is '<' is read as
+// XML too, for the parser to name what is wrong (another element, no
+// element at all, a declaration cut short); anything else is a PVI text file.
 //
 // PVI text file: one PVI a line, "station elevation", "station elevation L"
 // (symmetric curve) or "station elevation l1 l2" (unsymmetrical curve),
