@@ -149,8 +149,10 @@ int RunProfile(const Options& o) {
         // Only a profile that holds together goes out, each number as read.
         Profile checked;
         if (!MakeProfile(input, checked, message, ProfileUse::CurvesOnly)) return Reject(file + ": " + Printable(message, true));
+        std::string document;
+        if (!WriteLandXml(input, document, message)) return Reject(file + ": " + Printable(message, true));
         Output out;
-        out.Buffer() += WriteLandXml(input);
+        out.Buffer() += document;
         return 0;
     }
     // A table of curves evaluates no station: the lookup's tables are left out.

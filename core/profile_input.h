@@ -69,6 +69,8 @@ struct PviInput {
 // stationing their PVIs use); they are kept to warn the user.
 struct StationEquation {
     std::string stationAhead, stationBack, where;
+    // A LandXML file's staInternal and desc as written, for writing back; "" when not given.
+    std::string stationInternal, description;
 };
 
 struct ProfileInput {
@@ -78,6 +80,10 @@ struct ProfileInput {
     std::string units;          // "metric", "imperial" or "" when the file does not say
     std::string linearUnit;     // LandXML's linearUnit as written ("meter", "USSurveyFoot", ...), or ""
     std::vector<StationEquation> stationEquations;
+    // What a LandXML file says of the alignment and the profile around the
+    // ProfAlign, as written, for writing back; "" when the file does not say.
+    std::string alignmentStart, alignmentLength;  // the Alignment's staStart and length
+    std::string profileElementName, profileStart;  // the Profile's own name and staStart
 };
 
 }  // namespace quindara

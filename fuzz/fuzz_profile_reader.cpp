@@ -21,9 +21,10 @@ bool Same(const ReadNumber& a, const ReadNumber& b) {
 }
 
 void CheckRoundTrip(ProfileInput first) {
-    std::string written = WriteLandXml(first);
+    // The reader keeps no text the writer would refuse.
+    std::string written, message;
+    if (!WriteLandXml(first, written, message)) std::abort();
     ProfileInput second;
-    std::string message;
     if (ReadLandXml(written, {}, second, message) != ReadStatus::Ok) std::abort();
     if (first.alignmentName.empty()) first.alignmentName = "Alignment 1";
     if (first.profileName.empty()) first.profileName = "Profile 1";

@@ -22,6 +22,7 @@
 #include "xml_memory.h"
 #include "xml_encoding.h"
 #include "xml_number.h"
+#include "xml_text.h"
 
 namespace quindara {
 
@@ -58,7 +59,14 @@ struct Choice {
     std::string_view alignmentName, profileName;
 };
 
-std::string ShownName(std::string_view name) { return name.empty() ? "(no name)" : std::string(name); }
+// A name as a listing shows it: a line break or a control byte in it could
+// otherwise forge a line of the listing or act on the terminal.
+std::string ShownName(std::string_view name) {
+    if (name.empty()) return "(no name)";
+    std::string shown;
+    AppendEscapedForMessage(shown, name, name.size());
+    return shown;
+}
 
 std::string Listing(const std::vector<const Choice*>& choices) {
     std::string text;
@@ -73,14 +81,18 @@ std::string SelectionText(const ProfileSelection& s) {
     std::string text;
     auto add = [&](const std::string& part) { text += (text.empty() ? "(" : ", ") + part; };
     if (s.alignmentIndex != 0) add("alignment " + std::to_string(s.alignmentIndex));
-    if (!s.alignmentName.empty()) add("alignment '" + s.alignmentName + "'");
-    if (!s.profileName.empty()) add("profile '" + s.profileName + "'");
+    if (!s.alignmentName.empty()) add("alignment '" + ShownName(s.alignmentName) + "'");
+    if (!s.profileName.empty()) add("profile '" + ShownName(s.profileName) + "'");
     return text + ")";
 }
 
 class Reader {
 public:
-    explicit Reader(const LineIndex& lines) : lines_(lines) {}
+    // `buffer` is the parsed document's text; `original` the same bytes as
+    // they were before the parse, kept only when they hold a character
+    // reference XML forbids (see FindXmlMarkupFault), else null.
+    Reader(const LineIndex& lines, std::string_view buffer, const std::string* original)
+        : lines_(lines), buffer_(buffer), original_(original) {}
 
     std::size_t LineOf(const pugi::xml_node& node) const {
         const std::ptrdiff_t offset = node.offset_debug();
@@ -107,7 +119,18 @@ public:
                          std::string& message) const {
         const pugi::xml_attribute a = Attribute(node, name);
         given = !a.empty();
-        return !given || Number(node, a.value(), name, number, message);
+        if (!given) return true;
+        // A number is judged by its characters first only where a forbidden
+        // reference may have cut it short ("100&#0;junk" reads as "100"),
+        // else when it is no number, for the message.
+        const bool read = original_ == nullptr && Number(node, a.value(), name, number, message);
+        if (read) return true;
+        XmlTextFault fault;
+        if (Fault(a.value(), '"', fault)) {
+            message = Where(node) + ": the attribute " + name + " holds " + fault.what;
+            return false;
+        }
+        return Number(node, a.value(), name, number, message);
     }
 
     // A PVI element, `name` its local name.
@@ -132,6 +155,7 @@ public:
             if (!pvi.lengthGiven && !pvi.radiusGiven) return Missing(node, "a radius or a length", message);
         }
         // The text: "station elevation".
+        if (original_ && TextFault(node, message)) return false;
         const std::string_view text = node.child_value();
         std::string_view fields[3];
         std::size_t count = 0, i = 0;
@@ -144,12 +168,16 @@ public:
             ++count;
         }
         if (count != 2) {
+            if (TextFault(node, message)) return false;
             message = Where(node) + ": its text " + QuoteForMessage(TrimXmlSpace(text)) +
                       " is not 'station elevation'";
             return false;
         }
-        return Number(node, fields[0], "station", pvi.station, message) &&
-               Number(node, fields[1], "elevation", pvi.elevation, message);
+        if (Number(node, fields[0], "station", pvi.station, message) &&
+            Number(node, fields[1], "elevation", pvi.elevation, message))
+            return true;
+        TextFault(node, message);
+        return false;
     }
 
     bool Missing(const pugi::xml_node& node, const char* what, std::string& message) const {
@@ -157,8 +185,53 @@ public:
         return false;
     }
 
+    // Whether `value`, a text of the parsed buffer, holds a character XML
+    // does not allow. Its markup, from where it starts in the buffer to
+    // `end` (its quote, or '<' for an element's text), is judged instead
+    // when the file holds a forbidden reference: the parse has replaced
+    // that reference, and a U+0000 cut the text short.
+    bool Fault(const char* value, char end, XmlTextFault& fault) const {
+        if (original_ && value >= buffer_.data() && value < buffer_.data() + buffer_.size()) {
+            const auto start = static_cast<std::size_t>(value - buffer_.data());
+            if (start > 0 && (end != '<' || (*original_)[start - 1] == '>')) {
+                const char stop = end == '<' ? '<' : (*original_)[start - 1];
+                if (stop == '"' || stop == '\'' || stop == '<') {
+                    const std::size_t close = original_->find(stop, start);
+                    return FindXmlMarkupFault(std::string_view(*original_).substr(start, close - start), fault);
+                }
+            }
+        }
+        return FindXmlTextFault(value, fault);
+    }
+
+    // A text the profile keeps (the writer writes it back, vcurve shows it):
+    // one XML forbids is refused, naming the element, the attribute, the
+    // line and the character. An attribute not given is kept as "".
+    bool Keep(const pugi::xml_node& node, const char* name, std::string& kept, std::string& message,
+              bool trim = false) const {
+        const pugi::xml_attribute a = Attribute(node, name);
+        XmlTextFault fault;
+        if (a && Fault(a.value(), '"', fault)) {
+            message = Where(node) + ": the attribute " + name + " holds " + fault.what;
+            return false;
+        }
+        kept = trim ? TrimXmlSpace(a.value()) : std::string_view(a.value());
+        return true;
+    }
+
+    // The message for a PVI's text that is no "station elevation", when
+    // the cause is a character XML does not allow.
+    bool TextFault(const pugi::xml_node& node, std::string& message) const {
+        XmlTextFault fault;
+        if (!Fault(node.child_value(), '<', fault)) return false;
+        message = Where(node) + ": its text holds " + fault.what;
+        return true;
+    }
+
 private:
     const LineIndex& lines_;
+    std::string_view buffer_;
+    const std::string* original_;
 };
 
 bool IsCurveName(std::string_view name) {
@@ -183,6 +256,9 @@ ReadStatus ReadLandXml(std::string& bytes, const ProfileSelection& selection, Pr
                   ": a NUL byte: this is not an XML file";
         return ReadStatus::Refused;
     }
+    std::string original;
+    const bool keepOriginal = HoldsForbiddenReference(bytes);
+    if (keepOriginal) original = bytes;
 
     // Step 2.
     pugi::xml_document document;
@@ -194,10 +270,12 @@ ReadStatus ReadLandXml(std::string& bytes, const ProfileSelection& selection, Pr
         const TextPosition at = lines.At(static_cast<std::size_t>(parsed.offset));
         message = "line " + std::to_string(at.line) + ", column " + std::to_string(at.column) +
                   ": not well-formed XML: " + parsed.description();
+        // The parser names the last character of a construct the file cuts short.
+        if (static_cast<std::size_t>(parsed.offset) + 1 >= bytes.size()) message += " (the file ends there)";
         return ReadStatus::Refused;
     }
     const pugi::xml_node root = document.document_element();
-    const Reader reader(lines);
+    const Reader reader(lines, bytes, keepOriginal ? &original : nullptr);
     if (!Is(root, "LandXML")) {
         message = reader.Where(root) + ": the document's element is <" + std::string(LocalName(root)) +
                   ">, not <LandXML>";
@@ -261,23 +339,32 @@ ReadStatus ReadLandXml(std::string& bytes, const ProfileSelection& selection, Pr
 
     // Step 4.
     ProfileInput profile;
-    profile.alignmentName = chosen.alignmentName;
-    profile.profileName = chosen.profileName;
+    const pugi::xml_node profileElement = chosen.profAlign.parent();
+    if (!reader.Keep(chosen.alignment, "name", profile.alignmentName, message) ||
+        !reader.Keep(chosen.alignment, "staStart", profile.alignmentStart, message, true) ||
+        !reader.Keep(chosen.alignment, "length", profile.alignmentLength, message, true) ||
+        !reader.Keep(profileElement, "name", profile.profileElementName, message) ||
+        !reader.Keep(profileElement, "staStart", profile.profileStart, message, true) ||
+        !reader.Keep(chosen.profAlign, "name", profile.profileName, message))
+        return ReadStatus::Refused;
     for (pugi::xml_node units : root.children()) {
         if (!Is(units, "Units")) continue;
         for (pugi::xml_node system : units.children()) {
             if (Is(system, "Metric")) profile.units = "metric";
             else if (Is(system, "Imperial")) profile.units = "imperial";
             else continue;
-            profile.linearUnit = Attribute(system, "linearUnit").value();
+            if (!reader.Keep(system, "linearUnit", profile.linearUnit, message)) return ReadStatus::Refused;
             break;
         }
     }
     for (pugi::xml_node equation : chosen.alignment.children()) {
         if (!Is(equation, "StaEquation")) continue;
         StationEquation e;
-        e.stationAhead = TrimXmlSpace(Attribute(equation, "staAhead").value());
-        e.stationBack = TrimXmlSpace(Attribute(equation, "staBack").value());
+        if (!reader.Keep(equation, "staAhead", e.stationAhead, message, true) ||
+            !reader.Keep(equation, "staBack", e.stationBack, message, true) ||
+            !reader.Keep(equation, "staInternal", e.stationInternal, message, true) ||
+            !reader.Keep(equation, "desc", e.description, message))
+            return ReadStatus::Refused;
         e.where = reader.Where(equation);
         profile.stationEquations.push_back(std::move(e));
     }

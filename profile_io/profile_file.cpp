@@ -61,9 +61,13 @@ bool ReadWholeFile(const std::filesystem::path& path, std::uint64_t size, std::s
 ProfileFileKind DetectProfileFileKind(std::string_view bytes) {
     std::size_t i = bytes.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
     const std::size_t n = bytes.size();
+    while (i < n && IsSpace(bytes[i])) ++i;
+    // No PVI text starts with '<': a file that does is XML, however it
+    // goes on, and the XML parser says what is wrong with it.
+    if (i >= n || bytes[i] != '<') return ProfileFileKind::PviText;
     for (;;) {
         while (i < n && IsSpace(bytes[i])) ++i;
-        if (i >= n || bytes[i] != '<') return ProfileFileKind::PviText;
+        if (i >= n || bytes[i] != '<') return ProfileFileKind::OtherXml;
         const std::string_view rest = bytes.substr(i);
         std::size_t end = std::string_view::npos;
         if (rest.substr(0, 4) == "<!--") {

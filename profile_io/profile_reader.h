@@ -11,8 +11,10 @@
 //
 // Which reader: a file whose first element (after an optional byte order
 // mark, XML declaration, comments, processing instructions and document type
-// declaration) has the local name LandXML is read as LandXML; a file that
-// starts with any other element is refused; anything else is a PVI text file.
+// declaration) has the local name LandXML is read as LandXML; any other file
+// whose first character (after the mark and white space) is '<' is read as
+// XML too, for the parser to name what is wrong (another element, no
+// element at all, a declaration cut short); anything else is a PVI text file.
 //
 // PVI text file: one PVI a line, "station elevation", "station elevation L"
 // (symmetric curve) or "station elevation l1 l2" (unsymmetrical curve),
@@ -33,7 +35,13 @@
 // byte order mark, ISO-8859-1, windows-1252 and US-ASCII declared; no
 // declaration means UTF-8. No DTD is read and no entity beyond XML's own five
 // and character references is expanded. Each PVI's where is
-// "<UnsymParaCurve> at line 40".
+// "<UnsymParaCurve> at line 40". Every text the chosen profile keeps (the
+// names, the Alignment's staStart and length, the Profile's staStart, the
+// station equations' fields, linearUnit, each PVI's text and numbers) is
+// refused when it holds a character XML 1.0 does not allow, raw or as a
+// character reference: "<Alignment> at line 4: the attribute name holds
+// U+001B, a character XML does not allow". Alignments not chosen are not
+// judged; the listing of alignments escapes control bytes in their names.
 //
 // Numbers, in both kinds of file, take the XML Schema form
 // [sign](digits[.[digits]] | .digits)[(e|E)[sign]digits] with white space

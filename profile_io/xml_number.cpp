@@ -1,6 +1,7 @@
 #include "xml_number.h"
 
 #include "number_text.h"
+#include "xml_text.h"
 
 namespace quindara {
 
@@ -62,30 +63,9 @@ NumberReading ReadProfileNumber(std::string_view text, ReadNumber& number) {
 
 std::string QuoteForMessage(std::string_view text) {
     constexpr std::size_t kShown = 40;
-    static const char kHex[] = "0123456789ABCDEF";
     std::string quoted = "'";
-    std::size_t i = 0;
-    for (; i < text.size() && i < kShown; ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        std::size_t sequence = 0;  // a whole UTF-8 sequence is shown as it is
-        if (c >= 0xC2 && c <= 0xDF) sequence = 2;
-        else if (c >= 0xE0 && c <= 0xEF) sequence = 3;
-        else if (c >= 0xF0 && c <= 0xF4) sequence = 4;
-        bool whole = sequence > 0 && i + sequence <= text.size();
-        for (std::size_t k = 1; whole && k < sequence; ++k)
-            whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-        if (whole) {
-            quoted.append(text.substr(i, sequence));
-            i += sequence - 1;
-        } else if (c < 0x20 || c >= 0x7F) {
-            quoted += "\\x";
-            quoted += kHex[c >> 4];
-            quoted += kHex[c & 15];
-        } else {
-            quoted += static_cast<char>(c);
-        }
-    }
-    quoted += i < text.size() ? "'..." : "'";
+    const std::size_t shown = AppendEscapedForMessage(quoted, text, kShown);
+    quoted += shown < text.size() ? "'..." : "'";
     return quoted;
 }
 

@@ -216,6 +216,105 @@ TEST(LandXmlReader, RefusesNamingTheElementAndLine) {
     }
 }
 
+// A one-PVI-pair file whose alignment, profile, equation, units and PVI
+// carry the given attribute texts; its StaEquation on line 2, its PVIs on 3.
+std::string Holding(const std::string& alignment, const std::string& profile, const std::string& profAlign,
+                    const std::string& equation, const std::string& pvi = "<PVI>0 1</PVI>",
+                    const std::string& units = "<Metric linearUnit='meter'/>") {
+    return "<LandXML><Units>" + units + "</Units><Alignments><Alignment name='A'" + alignment + ">\n<StaEquation" +
+           equation + "/><Profile" + profile + "><ProfAlign name='P'" + profAlign + ">\n" + pvi +
+           "<PVI>10 2</PVI></ProfAlign></Profile></Alignment></Alignments></LandXML>\n";
+}
+
+// A kept text holding a character XML 1.0 does not allow is refused, naming
+// the element, the attribute, the line and the character, whether the file
+// has it raw or as a character reference (which the parser would otherwise
+// replace, U+0000 cutting the text short).
+TEST(LandXmlReader, RefusesKeptTextsXmlForbids) {
+    const std::string no = ", a character XML does not allow";
+    const XmlRefusal cases[] = {
+        // Attributes not kept (not written back, not shown) are not judged.
+        {Holding(" desc='&#x1b;'", "", "", ""), ""},
+        {Holding("", "", " desc='\x01'", ""), ""},
+        {Holding(" staStart='0&#x1b;'", "", "", ""),
+         "<Alignment> at line 1: the attribute staStart holds the character reference &#x1b;, to U+001B" + no},
+        {Holding(" length='\x02'", "", "", ""), "<Alignment> at line 1: the attribute length holds U+0002" + no},
+        {Holding("", " name='R&#0;Q'", "", ""),
+         "<Profile> at line 2: the attribute name holds the character reference &#0;, to U+0000" + no},
+        {Holding("", " staStart='&#x0000;'", "", ""),
+         "<Profile> at line 2: the attribute staStart holds the character reference &#x0000;, to U+0000" + no},
+        {Holding("", "", "", " staAhead='5&#xFFFE;'"),
+         "<StaEquation> at line 2: the attribute staAhead holds the character reference &#xFFFE;, to U+FFFE" + no},
+        {Holding("", "", "", " staBack='\xEF\xBF\xBF'"),
+         "<StaEquation> at line 2: the attribute staBack holds U+FFFF" + no},
+        {Holding("", "", "", " staInternal='&#55296;'"),
+         "<StaEquation> at line 2: the attribute staInternal holds the character reference &#55296;, to U+D800" + no},
+        {Holding("", "", "", " desc='gap \xFF'"),
+         "<StaEquation> at line 2: the attribute desc holds the byte 0xFF, which does not decode as UTF-8"},
+        {Holding("", "", "", " desc='\xED\xB0\x80'"), "<StaEquation> at line 2: the attribute desc holds U+DC00" + no},
+        {Holding("", "", "", " desc='&#x110000;'"),
+         "<StaEquation> at line 2: the attribute desc holds the character reference &#x110000;, to a code point "
+         "beyond U+10FFFF" + no},
+        // 2^32 + 65: digits that would wrap round to 'A'.
+        {Holding("", "", "", " desc='&#4294967361;'"),
+         "<StaEquation> at line 2: the attribute desc holds the character reference &#4294967361;, to a code "
+         "point beyond U+10FFFF" + no},
+        {Holding("", "", "", "", "<PVI>0 1</PVI>", "<Imperial linearUnit='foot\x1b[2J'/>"),
+         "<Imperial> at line 1: the attribute linearUnit holds U+001B" + no},
+        {Holding("", "", "", "", "<PVI>0&#0; 1</PVI>"),
+         "<PVI> at line 3: its text holds the character reference &#0;, to U+0000" + no},
+        {Holding("", "", "", "", "<PVI>0 1&#0;junk</PVI>"),
+         "<PVI> at line 3: its text holds the character reference &#0;, to U+0000" + no},
+        {Holding("", "", "", "", "<PVI>0\x1b 1</PVI>"), "<PVI> at line 3: its text holds U+001B" + no},
+        {Holding("", "", "", "", "<ParaCurve length='8&#0;0'>0 1</ParaCurve>"),
+         "<ParaCurve> at line 3: the attribute length holds the character reference &#0;, to U+0000" + no},
+        {Holding("", "", "", "", "<ParaCurve length='8\x01'>0 1</ParaCurve>"),
+         "<ParaCurve> at line 3: the attribute length holds U+0001" + no},
+        // Allowed: tab, LF and CR by reference, U+FFFD, U+10FFFF, DEL, a reference to 'A'.
+        {Holding("", " name='&#9;&#10;&#13;\xEF\xBF\xBD\xF4\x8F\xBF\xBF\x7F&#x41;&#65;'", "", " desc='&amp;#0;'"), ""},
+    };
+    for (const XmlRefusal& c : cases) {
+        ProfileInput profile;
+        std::string message;
+        const ReadStatus status = ReadBytes(c.bytes, profile, message);
+        EXPECT_EQ(c.message.empty() ? ReadStatus::Ok : ReadStatus::Refused, status) << c.bytes << message;
+        EXPECT_EQ(c.message, message) << c.bytes;
+    }
+}
+
+// A bad name in an alignment not chosen leaves the file readable; the
+// listing of alignments shows every name with its control bytes and line
+// breaks escaped, so that none acts on a terminal or forges a line.
+TEST(LandXmlReader, BadNamesElsewhereAndInTheListing) {
+    const std::string bytes =
+        "<LandXML><Alignments>"
+        "<Alignment name='Esc&#x1b;[2J'><Profile><ProfAlign name='FG'><PVI>0 1</PVI></ProfAlign></Profile></Alignment>"
+        "<Alignment name='Raw\x01\xFF'><Profile><ProfAlign name='FG'><PVI>0 1</PVI></ProfAlign></Profile></Alignment>"
+        "<Alignment name='Two&#10;  9: forged'><Profile><ProfAlign name='FG'><PVI>0 1</PVI></ProfAlign></Profile>"
+        "</Alignment>"
+        "<Alignment name='Good'><Profile><ProfAlign name='FG'><PVI>5 1</PVI><PVI>6 2</PVI></ProfAlign></Profile>"
+        "</Alignment></Alignments></LandXML>";
+    ProfileInput profile;
+    std::string message;
+    EXPECT_EQ(ReadStatus::Ambiguous, ReadBytes(bytes, profile, message));
+    EXPECT_EQ("4 profiles match; choose one with --alignment-index N, --alignment NAME or --profile-name NAME "
+              "(N: alignment / profile):\n  1: Esc\\x1B[2J / FG\n  2: Raw\\x01\\xFF / FG\n  3: Two\\x0A  9: forged / FG"
+              "\n  4: Good / FG",
+              message);
+    ASSERT_EQ(ReadStatus::Ok, ReadBytes(bytes, profile, message, {"", "Good", 0})) << message;
+    EXPECT_EQ("5", profile.pvis[0].station.text);
+    ASSERT_EQ(ReadStatus::Ok, ReadBytes(bytes, profile, message, {"", "", 3})) << message;
+    EXPECT_EQ("Two\n  9: forged", profile.alignmentName);
+    EXPECT_EQ(ReadStatus::Refused, ReadBytes(bytes, profile, message, {"", "", 1}));
+    EXPECT_EQ("<Alignment> at line 1: the attribute name holds the character reference &#x1b;, to U+001B, a "
+              "character XML does not allow",
+              message);
+    EXPECT_EQ(ReadStatus::Refused, ReadBytes(bytes, profile, message, {"", "", 2}));
+    EXPECT_EQ("<Alignment> at line 1: the attribute name holds U+0001, a character XML does not allow", message);
+    EXPECT_EQ(ReadStatus::Refused, ReadBytes(bytes, profile, message, {"", "Bad\x1b", 0}));
+    EXPECT_EQ(0u, message.find("no profile matches the choice (alignment 'Bad\\x1B'); the file holds")) << message;
+}
+
 TEST(LandXmlReader, BrokenXmlNamesItsLine) {
     ProfileInput profile;
     std::string message;

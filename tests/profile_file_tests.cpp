@@ -75,6 +75,12 @@ TEST_F(ProfileFile, TellsLandXmlFromText) {
         {"<?xml version='1.0'?><LandXMLish/>", ProfileFileKind::OtherXml},
         {"<?xml version='1.0'?><gpx>", ProfileFileKind::OtherXml},
         {"<!-- never closed", ProfileFileKind::OtherXml},
+        // Cut short, or nothing but a prolog: XML all the same, for the parser to say what is wrong.
+        {"<?xml version='1.0'?>\n", ProfileFileKind::OtherXml},
+        {"<?xml version='1.0'?><!-- c -->", ProfileFileKind::OtherXml},
+        {"<?xml version='1.0'?>\n1000 100\n", ProfileFileKind::OtherXml},
+        {"\xEF\xBB\xBF<", ProfileFileKind::OtherXml},
+        {"  <", ProfileFileKind::OtherXml},
         {"1000 100\n", ProfileFileKind::PviText},
         {"# <LandXML>\n", ProfileFileKind::PviText},
         {"\xEF\xBB\xBF  0 1", ProfileFileKind::PviText},
@@ -100,11 +106,41 @@ TEST_F(ProfileFile, TextFilesAndJunk) {
     EXPECT_EQ("line 1, column 1: a control byte ('\\x7F'): this is not a PVI text file", message);
 }
 
+// Files cut short after the start of their XML, each refused by the XML
+// parser at the end of the file, never read as PVI text. The parser names
+// the file's last character: the declaration's 21 characters, its closing
+// '"' the 19th.
+TEST_F(ProfileFile, XmlCutShortIsRefusedAsXml) {
+    const std::pair<std::string, std::string> cases[] = {
+        // file bytes                    message
+        {"<?xml version=\"1.0\"?>\n",
+         "line 1, column 22: not well-formed XML: No document element found (the file ends there)"},
+        {"<?xml version=\"1.0\"?>",
+         "line 1, column 21: not well-formed XML: No document element found (the file ends there)"},
+        {"<?xml version=\"1.0\"",
+         "line 1, column 19: not well-formed XML: Error parsing document declaration/processing instruction (the "
+         "file ends there)"},
+        {"\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n<!-- by",
+         "line 2, column 7: not well-formed XML: Error parsing comment (the file ends there)"},
+        {"<?xml version=\"1.0\"?>\n1000 100\n2000 110\n",
+         "line 3, column 9: not well-formed XML: No document element found (the file ends there)"},
+    };
+    for (const auto& [bytes, expected] : cases) {
+        ProfileInput profile;
+        std::string message;
+        EXPECT_EQ(ReadStatus::Refused, ReadProfileFile(Write("cut.xml", bytes), {}, profile, message)) << bytes;
+        EXPECT_EQ(expected, message) << bytes;
+    }
+}
+
 // Everything a reader fills, numbers by text and all 80 bits, lines aside
 // (a written file has its own).
 std::string Contents(const ProfileInput& p) {
-    std::string s = p.alignmentName + "|" + p.profileName + "|" + p.units + "|" + p.linearUnit + "|";
-    for (const StationEquation& e : p.stationEquations) s += e.stationAhead + "=" + e.stationBack + "|";
+    std::string s = p.alignmentName + "|" + p.profileName + "|" + p.units + "|" + p.linearUnit + "|" +
+                    p.alignmentStart + "|" + p.alignmentLength + "|" + p.profileElementName + "|" + p.profileStart +
+                    "|";
+    for (const StationEquation& e : p.stationEquations)
+        s += e.stationAhead + "=" + e.stationBack + "," + e.stationInternal + "," + e.description + "|";
     for (const PviInput& v : p.pvis) {
         s += Describe(v).substr(0, Describe(v).rfind(" @"));
         for (const ReadNumber* n : {&v.station, &v.elevation, &v.length, &v.lengthIn, &v.lengthOut, &v.radius})
@@ -112,6 +148,12 @@ std::string Contents(const ProfileInput& p) {
         s += "\n";
     }
     return s;
+}
+
+std::string Written(const ProfileInput& profile) {
+    std::string document, message;
+    EXPECT_TRUE(WriteLandXml(profile, document, message)) << message;
+    return document;
 }
 
 TEST_F(ProfileFile, WrittenLandXmlReadsBackTheSame) {
@@ -128,15 +170,104 @@ TEST_F(ProfileFile, WrittenLandXmlReadsBackTheSame) {
         ProfileInput first, second;
         std::string message;
         ASSERT_EQ(ReadStatus::Ok, ReadProfileFile(path, {}, first, message)) << name << ": " << message;
-        const std::string written = WriteLandXml(first);
+        const std::string written = Written(first);
         const std::string writtenPath = Write("written.xml", written);
         ASSERT_EQ(ReadStatus::Ok, ReadProfileFile(writtenPath, {}, second, message)) << name << ": " << message;
         if (first.alignmentName.empty()) first.alignmentName = "Alignment 1";
         if (first.profileName.empty()) first.profileName = "Profile 1";
+        // A file that gave none of these has them made from its PVIs and names.
+        if (first.profileElementName.empty()) first.profileElementName = first.profileName;
+        if (first.alignmentStart.empty()) first.alignmentStart = second.alignmentStart;
+        if (first.alignmentLength.empty()) first.alignmentLength = second.alignmentLength;
         EXPECT_EQ(Contents(first), Contents(second)) << name << "\n" << written;
-        EXPECT_EQ(written, WriteLandXml(second)) << name;
+        EXPECT_EQ(written, Written(second)) << name;
         EXPECT_EQ(0, std::system(("xmllint --noout '" + writtenPath + "'").c_str())) << name << "\n" << written;
     }
+}
+
+// What around.xml says of its alignment, profile and station equations goes
+// back as written: the alignment's staStart 5000 and length 500 (not the
+// PVIs' 4900 and 700), the Profile's own name "Ring" (not its ProfAlign's),
+// the first equation's staInternal and desc.
+TEST_F(ProfileFile, WrittenLandXmlKeepsTheAttributesRead) {
+    ProfileInput profile;
+    std::string message;
+    ASSERT_EQ(ReadStatus::Ok, ReadProfileFile(FixturePath("around.xml"), {}, profile, message)) << message;
+    const std::string written = Written(profile);
+    for (const char* line : {
+             "    <Alignment name=\"Ring\" staStart=\"5000\" length=\"500\">\n",
+             "      <StaEquation staAhead=\"5250\" staBack=\"5245.5\" staInternal=\"250\" desc=\"gap\"/>\n",
+             "      <StaEquation staAhead=\"5400\" staBack=\"5390\"/>\n",
+             "      <Profile name=\"Ring\" staStart=\"5000\">\n",
+             "        <ProfAlign name=\"Ring FG\">\n",
+             "          <CircCurve length=\"60\" radius=\"3000\">5100 22</CircCurve>\n",
+         })
+        EXPECT_NE(std::string::npos, written.find(line)) << line << "in\n" << written;
+}
+
+// Texts XML 1.0 cannot carry: the writer refuses the document, naming the
+// text and the character, and leaves the output alone.
+TEST_F(ProfileFile, WriterRefusesWhatXmlCannotCarry) {
+    auto number = [](const char* text) { return ReadNumber{std::strtold(text, nullptr), text}; };
+    ProfileInput base;
+    PviInput a, b;
+    a.station = number("0"), a.elevation = number("10");
+    b.station = number("100"), b.elevation = number("12");
+    base.pvis = {a, b};
+    base.units = "metric";
+    base.stationEquations.push_back({"50", "45", "<StaEquation> at line 4"});
+    const std::string allowed = ", a character XML does not allow: no LandXML is written";
+    const std::pair<void (*)(ProfileInput&), std::string> cases[] = {
+        {[](ProfileInput& p) { p.alignmentName = "A\x1b" "B"; }, "the alignment's name holds U+001B" + allowed},
+        {[](ProfileInput& p) { p.profileName = std::string("P\0Q", 3); },
+         "the profile's name holds U+0000" + allowed},
+        {[](ProfileInput& p) { p.profileElementName = "\x01\x02"; }, "the Profile element's name holds U+0001" + allowed},
+        {[](ProfileInput& p) { p.profileName = "x\xEF\xBF\xBE"; },
+         "the profile's name holds U+FFFE" + allowed},
+        {[](ProfileInput& p) { p.alignmentName = "\xEF\xBF\xBF"; }, "the alignment's name holds U+FFFF" + allowed},
+        {[](ProfileInput& p) { p.alignmentName = "\xED\xA0\x80"; }, "the alignment's name holds U+D800" + allowed},
+        {[](ProfileInput& p) { p.alignmentName = "V\xE4g"; },
+         "the alignment's name holds the byte 0xE4, which does not decode as UTF-8: no LandXML is written"},
+        {[](ProfileInput& p) { p.alignmentName = "\xC0\xAF"; },  // '/' in two bytes, not the shortest
+         "the alignment's name holds the byte 0xC0, which does not decode as UTF-8: no LandXML is written"},
+        {[](ProfileInput& p) { p.linearUnit = "meter\x1f"; }, "the linear unit holds U+001F" + allowed},
+        {[](ProfileInput& p) { p.alignmentStart = "0\x0b"; }, "the alignment's staStart holds U+000B" + allowed},
+        {[](ProfileInput& p) { p.profileStart = "\x0c"; }, "the Profile element's staStart holds U+000C" + allowed},
+        {[](ProfileInput& p) { p.stationEquations[0].description = "gap\x1b[2J"; },
+         "the desc of the station equation <StaEquation> at line 4 holds U+001B" + allowed},
+        {[](ProfileInput& p) { p.stationEquations[0].stationInternal = "\x7f\x08"; },
+         "the staInternal of the station equation <StaEquation> at line 4 holds U+0008" + allowed},
+        {[](ProfileInput& p) { p.pvis[1].station.text.assign("1<0", 3); },
+         "the station of the PVI at line 0, '1<0', is not the text of a number: no LandXML is written"},
+        {[](ProfileInput& p) { p.pvis[0].elevation.text.assign("1 0", 3); },
+         "the elevation of the PVI at line 0, '1 0', is not the text of a number: no LandXML is written"},
+    };
+    for (const auto& [change, expected] : cases) {
+        ProfileInput profile = base;
+        change(profile);
+        std::string document = "untouched", message;
+        EXPECT_FALSE(WriteLandXml(profile, document, message)) << expected;
+        EXPECT_EQ(expected, message);
+        EXPECT_EQ("untouched", document) << expected;
+    }
+}
+
+// Every character XML 1.0 allows, at the edges of its ranges, goes out and
+// reads back as it was; xmllint accepts the document.
+TEST_F(ProfileFile, WriterKeepsEveryCharacterXmlAllows) {
+    ProfileInput profile;
+    std::string message;
+    ASSERT_EQ(ReadStatus::Ok, ReadProfileFile(FixturePath("around.xml"), {}, profile, message)) << message;
+    // Tab, LF, CR, space, DEL and the C1 controls, U+D7FF, U+E000, U+FFFD, U+10000, U+10FFFF, XML's markup.
+    profile.alignmentName = "\t\n\r \x7F\xC2\x80\xC2\x9F\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBD\xF0\x90\x80\x80"
+                            "\xF4\x8F\xBF\xBF<&>\"'";
+    profile.stationEquations[0].description = "]]> &#0; &amp;";
+    const std::string path = Write("allowed.xml", Written(profile));
+    EXPECT_EQ(0, std::system(("xmllint --noout '" + path + "'").c_str()));
+    ProfileInput back;
+    ASSERT_EQ(ReadStatus::Ok, ReadProfileFile(path, {}, back, message)) << message;
+    EXPECT_EQ(profile.alignmentName, back.alignmentName);
+    EXPECT_EQ(profile.stationEquations[0].description, back.stationEquations[0].description);
 }
 
 TEST_F(ProfileFile, WriterOutput) {
@@ -178,7 +309,7 @@ TEST_F(ProfileFile, WriterOutput) {
         "    </Alignment>\n"
         "  </Alignments>\n"
         "</LandXML>\n",
-        WriteLandXml(profile));
+        Written(profile));
 }
 
 }  // namespace

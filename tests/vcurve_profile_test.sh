@@ -162,6 +162,51 @@ for f in mixed.txt circular.xml equations.xml published.txt; do
     "$("$vcurve" --profile "$work/back.xml" --curves --format csv)"
 done
 
+# What the file says of its alignment, profile and station equations goes
+# back as written (around.xml: staStart 5000 and length 500, not the PVIs'
+# 4900 and 700; the Profile's own name; staInternal and desc), and reads
+# back to the same table of curves.
+around=$here/profiles/around.xml
+"$vcurve" --profile "$around" --to-landxml >"$work/around.xml"; check "to-landxml of around.xml exit" 0 "$?"
+xmllint --noout "$work/around.xml"; check "xmllint accepts around.xml written back" 0 "$?"
+check "around.xml's attributes written back" '<Alignment name="Ring" staStart="5000" length="500">
+<StaEquation staAhead="5250" staBack="5245.5" staInternal="250" desc="gap"/>
+<StaEquation staAhead="5400" staBack="5390"/>
+<Profile name="Ring" staStart="5000">
+<ProfAlign name="Ring FG">' "$(grep -E '<(Alignment|StaEquation|Profile|ProfAlign) ' "$work/around.xml" | sed 's/^ *//')"
+check "round trip of around.xml" "$("$vcurve" --profile "$around" --curves --format csv)" \
+  "$("$vcurve" --profile "$work/around.xml" --curves --format csv)"
+
+# Texts XML forbids in what the chosen profile keeps: refused, the element,
+# attribute, line and character named, nothing written; elsewhere in the
+# file they do not stop the chosen profile, whose LandXML xmllint accepts.
+hostile() {  # alignment attributes, Profile attributes, ProfAlign name, PVI text
+  printf '<LandXML><Alignments>\n<Alignment name="Good"><Profile><ProfAlign name="G"><PVI>0 1</PVI><PVI>9 2</PVI></ProfAlign></Profile></Alignment>\n<Alignment %s>\n<Profile%s><ProfAlign name="%s"><PVI>%s</PVI><PVI>10 2</PVI></ProfAlign></Profile></Alignment>\n</Alignments></LandXML>\n' "$@"
+}
+refuse_hostile() {  # description, message after the file's name, hostile's arguments...
+  local what=$1 want=$2; shift 2
+  hostile "$@" >"$work/hostile.xml"
+  "$vcurve" --profile "$work/hostile.xml" --alignment-index 2 --to-landxml >"$work/out.xml" 2>"$work/err"
+  check "$what exit" 1 "$?"
+  check "$what message" "vcurve: $work/hostile.xml: $want" "$(cat "$work/err")"
+  check "$what writes nothing" 0 "$(wc -c <"$work/out.xml")"
+}
+bad=", a character XML does not allow"
+refuse_hostile "an escape by reference" "<Alignment> at line 3: the attribute name holds the character reference &#x1b;, to U+001B$bad" 'name="A&#x1b;[2J"' '' P '0 1'
+refuse_hostile "raw control bytes" "<Alignment> at line 3: the attribute name holds U+0001$bad" "$(printf 'name="A\001\002"')" '' P '0 1'
+refuse_hostile "U+FFFE by reference" "<ProfAlign> at line 4: the attribute name holds the character reference &#xFFFE;, to U+FFFE$bad" 'name="A"' '' 'P&#xFFFE;' '0 1'
+refuse_hostile "a byte not UTF-8" "<Profile> at line 4: the attribute name holds the byte 0xFF, which does not decode as UTF-8" 'name="A"' "$(printf ' name="R\377"')" P '0 1'
+refuse_hostile "a NUL by reference" "<ProfAlign> at line 4: the attribute name holds the character reference &#0;, to U+0000$bad" 'name="A"' '' 'P&#0;Q' '0 1'
+refuse_hostile "a NUL in the staStart" "<Alignment> at line 3: the attribute staStart holds the character reference &#0;, to U+0000$bad" 'name="A" staStart="0&#0;"' '' P '0 1'
+refuse_hostile "a NUL in a PVI" "<PVI> at line 4: its text holds the character reference &#0;, to U+0000$bad" 'name="A"' '' P '0 1&#0;9'
+hostile "$(printf 'name="\033[2J&#10;  3: forged"')" ' name="R&#0;"' 'P&#x1b;' '0 1' >"$work/hostile.xml"
+"$vcurve" --profile "$work/hostile.xml" --alignment Good --to-landxml >"$work/out.xml"; check "a bad name elsewhere exit" 0 "$?"
+xmllint --noout "$work/out.xml"; check "xmllint accepts the good alignment" 0 "$?"
+err=$("$vcurve" --profile "$work/hostile.xml" 2>&1 >/dev/null)
+check "the listing escapes names" 'vcurve: '"$work"'/hostile.xml: 2 profiles match; choose one with --alignment-index N, --alignment NAME or --profile-name NAME (N: alignment / profile):
+  1: Good / G
+  2: \x1B[2J\x0A  3: forged / P\x1B' "$err"
+
 # The summary: names, units, station equations, the circle's notes.
 out=$("$vcurve" --profile "$fixtures/equations.xml" --curves)
 matches "table summary names" "Profile \"FG\" of alignment \"Route 9\" from */equations.xml, units imperial (USSurveyFoot)
@@ -224,6 +269,11 @@ reject "bad interval" "vcurve: the staking interval (--stake-every) must be grea
   --profile "$fixtures/mixed.txt" --stake-every 0
 reject "bad exaggeration" "vcurve: the vertical exaggeration (--exaggeration) *" \
   --profile "$fixtures/mixed.txt" --curves --format svg --exaggeration -1
+# A file that starts as XML is read as XML, however short it is cut.
+printf '<?xml version="1.0"?>\n' >"$work/cut.xml"
+reject "XML cut after its declaration" "vcurve: $work/cut.xml: line 1, column 22: not well-formed XML: No document element found (the file ends there)" --profile "$work/cut.xml"
+printf '\357\273\277<?xml version="1.0"' >"$work/cut.xml"
+reject "XML cut in its declaration" "vcurve: $work/cut.xml: line 1, column 19: not well-formed XML: Error parsing document declaration/processing instruction (the file ends there)" --profile "$work/cut.xml"
 
 # Usage errors and ambiguous selections: exit 2.
 usage() {  # description, arguments...

@@ -302,7 +302,37 @@ FIXED_PROFILES = {
                              ' version="1.2"><Alignments><Alignment name="K5"><Profile><ProfAlign name="FG">'
                              '<PVI>4900 421.18</PVI><CircCurve radius="2000">5030 427.68</CircCurve>'
                              '<PVI>5200 420.88</PVI></ProfAlign></Profile></Alignment></Alignments></LandXML>\n'),
+    # What the file says of its alignment, profile and station equations,
+    # written back as it was: staStart and length that are not the PVIs',
+    # the Profile's own name, an equation's staInternal and desc.
+    "kept-attributes.xml": ('<?xml version="1.0"?>\n<LandXML xmlns="http://www.landxml.org/schema/LandXML-1.2"'
+                            ' version="1.2"><Alignments><Alignment name="Ring" length="500" staStart="5000">'
+                            '<StaEquation staAhead="5250" staBack="5245.5" staInternal="250" desc="gap &amp; cut"/>'
+                            '<Profile name="Ring" staStart="5000"><ProfAlign name="Ring FG"><PVI>4900 20</PVI>'
+                            '<CircCurve length="60" radius="3000">5100 22</CircCurve><PVI>5600 21</PVI>'
+                            '</ProfAlign></Profile></Alignment></Alignments></LandXML>\n'),
 }
+
+# Files refused, with the cases run on each: texts XML forbids in what the
+# chosen profile keeps (by reference and raw), named in the message and
+# escaped in the listing of alignments; XML cut short after its declaration.
+REFUSED_PROFILES = {
+    "hostile-names.xml": ('<LandXML><Alignments>\n<Alignment name="Good"><Profile><ProfAlign name="G">'
+                          '<PVI>0 1</PVI><PVI>9 2</PVI></ProfAlign></Profile></Alignment>\n'
+                          '<Alignment name="A&#x1b;[2J\x01&#10;  9: forged" staStart="0&#0;"><Profile name="R&#xFFFE;">'
+                          '<ProfAlign name="P&#0;Q"><PVI>0 1</PVI><PVI>10 2</PVI></ProfAlign></Profile></Alignment>\n'
+                          '<Alignment name="B"><Profile name="R\x02"><ProfAlign name="P"><PVI>0 1&#0;9</PVI>'
+                          '<PVI>10 2</PVI></ProfAlign></Profile></Alignment>\n</Alignments></LandXML>\n'),
+    "cut-short.xml": '<?xml version="1.0"?>\n',
+}
+REFUSED_CASES = [
+    ["--profile", "hostile-names.xml", "--to-landxml"],
+    ["--profile", "hostile-names.xml", "--alignment-index", "2", "--to-landxml"],
+    ["--profile", "hostile-names.xml", "--alignment-index", "3", "--curves", "--format", "json"],
+    ["--profile", "hostile-names.xml", "--alignment", "Good", "--to-landxml"],
+    ["--profile", "cut-short.xml", "--curves"],
+    ["--profile", "cut-short.xml", "--to-landxml"],
+]
 
 
 def profile_corpus(seed=20261216, generated=16):
@@ -329,6 +359,8 @@ def profile_corpus(seed=20261216, generated=16):
             lines.append("\t".join(base + ["--find-elevation", height, "--format", fmt]))
         lines.append("\t".join(["--profile", name, "--curves", "--separator", ","]))
         lines.append("\t".join(["--profile", name, "--to-landxml"]))
+    files.update(REFUSED_PROFILES)
+    lines += ["\t".join(case) for case in REFUSED_CASES]
     return files, lines
 
 
