@@ -413,18 +413,18 @@ TEST(ProfileExactTies, StationsAtACurvesEndsAreOnIt) {
 }
 
 // A curve that misses its neighbouring PVI by a file's double rounding is
-// taken to end on it, with a note saying by how much (4932.5000000000018 +
-// 15.000000000000211 / 2 - 4940.0000000000018 = 1.055e-13 exactly).
+// taken to end on it, with a note saying by how much (1032.5000000000018 +
+// 15.000000000000211 / 2 - 1040.0000000000018 = 1.055e-13 exactly).
 TEST(ProfileValidation, AFilesDoubleRoundingIsAccepted) {
     Profile p;
     std::string message;
-    ASSERT_TRUE(MakeProfile(Pvis({"4900 713", "4932.5000000000018 714.47918750000042 15.000000000000211",
-                                  "4940.0000000000018 713.75733171875027"}),
+    ASSERT_TRUE(MakeProfile(Pvis({"1000 100", "1032.5000000000018 100.5 15.000000000000211",
+                                  "1040.0000000000018 100.2"}),
                             p, message))
         << message;
     ASSERT_EQ(p.notes.size(), 1u);
     EXPECT_EQ(p.notes[0],
-              "line 2: the curve ends 1.055E-13 past the PVI after it at station 4940.000 (line 3), within the "
+              "line 2: the curve ends 1.055E-13 past the PVI after it at station 1040.000 (line 3), within the "
               "rounding of numbers written in double precision; it is taken to end on that PVI.");
     ProfileValue end;
     ASSERT_EQ(ProfileElevationAt(p, p.pvis.back().station, end), AtStatus::Ok);

@@ -311,6 +311,13 @@ FIXED_PROFILES = {
                             '<Profile name="Ring" staStart="5000"><ProfAlign name="Ring FG"><PVI>4900 20</PVI>'
                             '<CircCurve length="60" radius="3000">5100 22</CircCurve><PVI>5600 21</PVI>'
                             '</ProfAlign></Profile></Alignment></Alignments></LandXML>\n'),
+    # Decided by the typed decimals: an unsymmetrical curve level under its
+    # PVI (0.02 60 = 0.04 / 3 90), a curve whose grade out is level, one
+    # grade through a curve (9 / 333.333), a curve's PVC typed as its text.
+    "exact-ties.txt": ("0 10\n300 16 60 90\n600 12\n737.5 8 55\n987.5 8\n1733.333 76.5\n2066.666 85.5 100\n"
+                       "2399.999 94.5\n2500.3 110 0.2\n10000 105\n"),
+    # A curve that misses the last PVI by a file's double rounding (1.055e-13).
+    "double-rounding.txt": "1000 100\n1032.5000000000018 100.5 15.000000000000211\n1040.0000000000018 100.2\n",
 }
 
 # Files refused, with the cases run on each: texts XML forbids in what the
@@ -324,6 +331,9 @@ REFUSED_PROFILES = {
                           '<Alignment name="B"><Profile name="R\x02"><ProfAlign name="P"><PVI>0 1&#0;9</PVI>'
                           '<PVI>10 2</PVI></ProfAlign></Profile></Alignment>\n</Alignments></LandXML>\n'),
     "cut-short.xml": '<?xml version="1.0"?>\n',
+    # Grades and changes of grade beyond the largest number.
+    "overflow.txt": "0 1e4932\n1 -1e4932\n",
+    "overflow-change.txt": "0 -5e4931\n1 5e4931 0.5\n2 -5e4931\n",
 }
 REFUSED_CASES = [
     ["--profile", "hostile-names.xml", "--to-landxml"],
@@ -332,6 +342,11 @@ REFUSED_CASES = [
     ["--profile", "hostile-names.xml", "--alignment", "Good", "--to-landxml"],
     ["--profile", "cut-short.xml", "--curves"],
     ["--profile", "cut-short.xml", "--to-landxml"],
+    ["--profile", "overflow.txt", "--curves"],
+    ["--profile", "overflow-change.txt", "--at", "0.9", "--format", "json"],
+    ["--profile", "exact-ties.txt", "--at", "2500.2", "--at", "2500.4", "--at", "300", "--at", "710", "--format", "csv"],
+    ["--profile", "exact-ties.txt", "--stake-every", "50", "--format", "csv"],
+    ["--profile", "exact-ties.txt", "--curves"],
 ]
 
 
