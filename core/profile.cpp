@@ -81,17 +81,22 @@ std::string Typed(const ReadNumber& n) { return n.text.empty() ? General(n.value
 
 ExactDecimal Exact(const ReadNumber& n) { return ExactDecimal::Of(n.text.view(), n.value); }
 
-// How far the grade worked in Real arithmetic from PVI a to PVI b, g, may lie
-// from the grade of their typed texts: each text's rounding (half a unit in
-// its last place), the two differences' and the quotient's, doubled for
-// safety. Infinite where the stations are too close for a bound.
-Real GradeRounding(const PviInput& a, const PviInput& b, Real g) {
+// How far the grade g worked in Real arithmetic from PVI a to PVI b may lie
+// from the grade of their typed texts, times their stations' distance ds:
+// each text's rounding (half a unit in its last place), the two
+// differences' and the quotient's, doubled for safety, with ds - its own
+// error taken as ds / 2. Infinite where the stations are too close for a
+// bound. No division: a large profile asks it once a PVI.
+Real GradeRoundingTimesDistance(const PviInput& a, const PviInput& b, Real g, Real ds) {
     const Real u = LDBL_EPSILON;
-    const Real ds = b.station.value - a.station.value;
     const Real stationError = u * (std::fabs(a.station.value) + std::fabs(b.station.value));
     const Real elevationError = u * (std::fabs(a.elevation.value) + std::fabs(b.elevation.value));
     if (!(ds > 2 * stationError)) return INFINITY;
-    return 2 * (elevationError + std::fabs(g) * stationError) / (ds - stationError) + 2 * u * std::fabs(g);
+    return 4 * (elevationError + std::fabs(g) * stationError) + 2 * u * std::fabs(g) * ds;
+}
+Real GradeRounding(const PviInput& a, const PviInput& b, Real g) {
+    const Real ds = b.station.value - a.station.value;
+    return GradeRoundingTimesDistance(a, b, g, ds) / ds;
 }
 
 // Whether the grades a-b and b-c are the same by the typed texts:
@@ -534,8 +539,12 @@ const char* NotFiniteFigure(const ProfilePvi& v, bool inner) {
         {"high or low point", v.extremeStation},
         {"high or low point's elevation", v.extremeElevation},
     };
-    for (const auto& f : figures)
-        if (!std::isfinite(f.value)) return f.name;
+    // x * 0 is 0 for every finite x and NaN otherwise: one test for all.
+    Real any = 0;
+    for (const auto& f : figures) any += f.value * 0;
+    if (any != 0)
+        for (const auto& f : figures)
+            if (!std::isfinite(f.value)) return f.name;
     switch (v.kind) {
         case PviCurveKind::Symmetric:
             if (!std::isfinite(v.parts.symmetric.a)) return "rate of change of grade";
@@ -599,11 +608,17 @@ bool MakeProfile(const ProfileInput& input, Profile& profile, std::string& messa
                       " is larger than the largest number.";
             return false;
         }
-        if (i > 0 && g != profile.grades[i - 1] &&
-            std::fabs(g - profile.grades[i - 1]) <=
-                GradeRounding(in[i - 1], in[i], profile.grades[i - 1]) + GradeRounding(in[i], in[i + 1], g) &&
-            SameGradeByTexts(in[i - 1], in[i], in[i + 1]))
-            g = profile.grades[i - 1];
+        if (i > 0 && g != profile.grades[i - 1]) {
+            const Real before = profile.grades[i - 1];
+            const Real ds1 = in[i].station.value - in[i - 1].station.value;
+            const Real ds2 = in[i + 1].station.value - in[i].station.value;
+            // |g - before| <= bound1 / ds1 + bound2 / ds2, multiplied out.
+            if (std::fabs(g - before) * ds1 * ds2 <=
+                    GradeRoundingTimesDistance(in[i - 1], in[i], before, ds1) * ds2 +
+                        GradeRoundingTimesDistance(in[i], in[i + 1], g, ds2) * ds1 &&
+                SameGradeByTexts(in[i - 1], in[i], in[i + 1]))
+                g = before;
+        }
     }
 
     // Step 3.
