@@ -940,12 +940,13 @@ bool SnapToNamedPoint(const Profile& p, std::size_t k, Real s, ProfileValue& val
         const ProfilePvi& v = p.pvis[i];
         const Real slack = NamedPointSlack(v);
         for (const Real c : {v.pvcStation, v.pvtStation, v.extremeInside ? v.extremeStation : v.pvcStation}) {
-            // A point on a neighbouring PVI (to within rounding) is that PVI,
-            // whose typed station a station's text lands on exactly; the
+            // A point on its own PVI, or on a neighbouring one (to within
+            // rounding), is that PVI, whose typed station a station's text
+            // lands on exactly; the
             // margin keeps every station taken as a point inside the spans'
             // gaps about that point.
-            if (s == c || !(std::fabs(s - c) <= slack) || std::fabs(c - p.pvis[i - 1].station) <= 4 * slack ||
-                std::fabs(c - p.pvis[i + 1].station) <= 4 * slack)
+            if (s == c || !(std::fabs(s - c) <= slack) || c == v.station ||
+                std::fabs(c - p.pvis[i - 1].station) <= 4 * slack || std::fabs(c - p.pvis[i + 1].station) <= 4 * slack)
                 continue;
             value = OnCurve(v, i, c);
             value.station = s;

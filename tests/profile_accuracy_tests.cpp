@@ -299,7 +299,9 @@ TEST(ProfileAccuracy, CursorSpansAgreeWithThePiecesBitForBit) {
     std::vector<std::vector<std::string>> profiles = {
         {"0 100", "100 102 60", "200 101 40 20", "220 100.6", "300 104 R 800", "400 100 A 80", "500 103 100",
          "600 103"},
-        {"0 100", "100 103 R 500", "150 101 R 900", "260 104 R 2000", "400 100"}};
+        {"0 100", "100 103 R 500", "150 101 R 900", "260 104 R 2000", "400 100"},
+        // Level under its PVI, its high point there; level out, no low point inside.
+        {"0 10", "300 16 60 90", "600 12", "737.5 8 55", "987.5 8"}};
     for (int t = 0; t < 40; ++t) profiles.push_back(MakeRandom(random).lines);
     for (const std::vector<std::string>& lines : profiles) {
         const Profile p = MakeOrFail(lines);
