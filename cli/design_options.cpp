@@ -24,6 +24,8 @@ const char kDesignUsage[] =
     "                     --eye-height and --passing-object-height (1.08); the distance\n"
     "                     from the table for 30 to 120 km/h (120, 140, 160, 180, 210, 245,\n"
     "                     280, 320, 355, 395 m) or --passing-distance D\n"
+    "  --passing-distance D, --passing-object-height H  check passing with these\n"
+    "                     (each implies --passing)\n"
     "  --comfort-divisor C  sag comfort L >= A V^2 / C (395)\n"
     "  --curbed           flags a curve with K above --drainage-k (51) for a drainage\n"
     "                     check at its high or low point\n"
@@ -64,6 +66,8 @@ bool SetDesignOption(const std::string& name, const std::string& value, DesignOp
                                                                              : nullptr;
     if (target == nullptr) return false;
     *target = value;
+    // A passing distance or object height typed asks for the passing check.
+    if (target == &d.passingDistance || target == &d.passingObjectHeight) d.passing = true;
     return true;
 }
 

@@ -35,9 +35,11 @@ TEST(DesignCheck, StoppingDistancesOfTheTable) {
         {100, "184.2", 185}, {110, "215.2", 220}, {120, "248.6", 250}, {130, "284.2", 285},
     };
     for (const Case& c : cases) {
-        const Real computed = ComputedStoppingDistance(c.speed, 2.5L, 3.4L);
-        EXPECT_EQ(Decimals(computed, 1), c.computed) << c.speed << " km/h";
-        EXPECT_EQ(DesignStoppingDistance(computed), c.design) << c.speed << " km/h, computed " << G(computed);
+        const BoundedReal computed = ComputedStoppingDistanceBound(c.speed, 2.5L, 3.4L);
+        EXPECT_EQ(Bits(computed.value), Bits(ComputedStoppingDistance(c.speed, 2.5L, 3.4L)));
+        EXPECT_EQ(Decimals(computed.value, 1), c.computed) << c.speed << " km/h";
+        EXPECT_EQ(DesignStoppingDistance(computed.value, computed.error), c.design)
+            << c.speed << " km/h, computed " << G(computed.value);
     }
     // Full precision at 100 km/h: 69.5 + 390/3.4 = 184.205882352941176...
     EXPECT_EQ(G(ComputedStoppingDistance(100, 2.5L, 3.4L)), "184.205882352941");
@@ -48,7 +50,8 @@ TEST(DesignCheck, DesignDistanceRoundsUpToFiveMetres) {
         Real computed, design;
     };
     const Case cases[] = {{180, 180}, {180.0000001L, 185}, {184.99L, 185}, {0.1L, 5}, {5, 5}};
-    for (const Case& c : cases) EXPECT_EQ(Bits(DesignStoppingDistance(c.computed)), Bits(c.design)) << G(c.computed);
+    for (const Case& c : cases)
+        EXPECT_EQ(Bits(DesignStoppingDistance(c.computed, Typed(c.computed).error)), Bits(c.design)) << G(c.computed);
 }
 
 // The same policy, Table 3-34 (crest, eye 1.08 m, object 0.60 m) and Table
@@ -60,7 +63,8 @@ TEST(DesignCheck, KTablesFromTheFormulas) {
     const int sagK[] = {3, 6, 9, 13, 18, 23, 30, 38, 45, 55, 63};
     for (int i = 0; i < 11; ++i) {
         const int speed = 20 + 10 * i;
-        const Real S = DesignStoppingDistance(ComputedStoppingDistance(speed, 2.5L, 3.4L));
+        const BoundedReal computed = ComputedStoppingDistanceBound(speed, 2.5L, 3.4L);
+        const Real S = DesignStoppingDistance(computed.value, computed.error);
         // A = 100 % keeps the sight distance within the curve, where K = S^2 / c.
         SightLength crest, sag;
         ASSERT_TRUE(LengthForSightDistance(CurveKind::Crest, 100, S, SightHeights{}, crest));
