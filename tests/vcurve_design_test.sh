@@ -80,6 +80,42 @@ check "profile json: exit" 3 "$rc"
 matches "profile json: profile, then design" '{"query":"design-check","profile":{"file":*,"pvis":7,*},"design":{"speed":"80",*"curves":\[{"pvi":2,*"checkedAs":"sharper-branch","checkedLength":"133.333333333333",*\],"meets":false}}' "$out"
 "$vcurve" --profile "$profile" --design-speed 80 --g1 0.01 >/dev/null 2>&1; check "profile with a curve field" 2 "$?"
 
+# Exact ties: a curve whose length is exactly its least length in the typed
+# decimals (drainage: exactly its greatest) meets it, and its twin, short
+# (past) by 1e-12 or 1e-6 of the length, does not; every row against the
+# oracle. design_oracle.py ties makes them in exact fractions: comfort with
+# several divisors, drainage with several K, crest stopping and passing with
+# heights that are squares of decimals, sag stopping with a level beam.
+ties=$(python3 "$oracle" ties 20270103 150) || { echo "FAIL: tie generator"; failures=$((failures + 1)); }
+tie_count=0 tie_failures=0
+while IFS=$'\t' read -r -a f; do
+  what=${f[0]} tied=${f[1]} meets=${f[2]} rows=${f[3]}
+  got=$("$vcurve" "${f[@]:4}" --format csv); rc=$?
+  want_rc=0; case "|$rows|" in *,no\|*) want_rc=3 ;; esac
+  row=$(grep "^1,[a-z]*,[^,]*,[^,]*,[^,]*,$tied," <<<"$got")
+  tie_count=$((tie_count + 1))
+  if [ "$got" != "$header"$'\n'"${rows//|/$'\n'}" ] || [ "$rc" != "$want_rc" ] || [ "${row##*,}" != "$meets" ]; then
+    tie_failures=$((tie_failures + 1))
+    [ "$tie_failures" -le 5 ] && echo "FAIL: $what: ${f[*]:4}" && echo "  expected ($want_rc, $tied $meets): ${rows//|/ / }" && echo "  actual ($rc): $got"
+  fi
+done <<<"$ties"
+check "exact ties and their twins on one curve: cases" 300 "$tie_count"
+check "exact ties and their twins on one curve: failures" 0 "$tie_failures"
+
+# The same on whole profiles: each grade (E2 - E1) / (S2 - S1) from the
+# PVIs, ties and their twins in turn.
+tie_dir=$(mktemp -d); trap 'rm -rf "$tie_dir"' EXIT
+python3 "$oracle" tie-profiles 20270104 60 | awk -v dir="$tie_dir" '/^# [a-z]/ && !/: / {n++} {print > (dir "/profile" n ".txt")}'
+for file in "$tie_dir"/profile*.txt; do
+  read -r -a vopts <<<"$(sed -n 's/^# vcurve: //p' "$file")"
+  read -r -a oargs <<<"$(sed -n 's/^# oracle: //p' "$file")"
+  want=$(python3 "$oracle" "$file" "${oargs[@]}" csv) || { echo "FAIL: $file: oracle"; failures=$((failures + 1)); continue; }
+  got=$("$vcurve" --profile "$file" "${vopts[@]}" --format csv)
+  check "tie profile $(sed -n 1p "$file"): csv" "$header"$'\n'"$want" "$got"
+  yes=$(grep -c ',yes$' <<<"$want") no=$(grep -c ',no$' <<<"$want")
+  matches "tie profile $(sed -n 1p "$file"): both outcomes present" "[1-9]* [1-9]*" "$yes $no"
+done
+
 reject() {  # description, expected message, arguments...
   local what=$1 message=$2; shift 2
   local err; err=$("$vcurve" "$@" 2>&1 >/dev/null); local rc=$?
