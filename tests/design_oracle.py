@@ -294,6 +294,7 @@ def tie_case(rng, kind):
         else:
             opts["passing-object-height"], opts["passing-distance"] = exact_text(r2 * r2), exact_text(S)
             opts["stopping-distance"] = "20"
+            flags.append("passing")
     else:  # sag
         h = rng.choice(HEADLIGHTS)
         A, L, S = sight_tie(rng, 200 * h, rng.random() < 0.5)
