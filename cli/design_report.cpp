@@ -197,21 +197,21 @@ std::vector<Suspect> Suspects(const Options& o) {
         if (text) s.push_back({std::string(name) + " " + Quoted(*text), [tame](DesignCriteria& k, CurveToCheck&) { tame(k); }});
     };
     option(g.speed, "--design-speed", [](DesignCriteria& k) { k.speed = 100; });
-    option(g.reactionTime, "--reaction-time", [&](DesignCriteria& k) { k.constants.reactionTime = standard.reactionTime; });
-    option(g.deceleration, "--deceleration", [&](DesignCriteria& k) { k.constants.deceleration = standard.deceleration; });
+    option(g.reactionTime, "--reaction-time", [standard](DesignCriteria& k) { k.constants.reactionTime = standard.reactionTime; });
+    option(g.deceleration, "--deceleration", [standard](DesignCriteria& k) { k.constants.deceleration = standard.deceleration; });
     option(g.stoppingDistance, "--stopping-distance", [](DesignCriteria& k) { k.stoppingDistance.reset(); });
     option(g.passingDistance, "--passing-distance", [](DesignCriteria& k) { k.passingDistance = 320; });
-    option(g.comfortDivisor, "--comfort-divisor", [&](DesignCriteria& k) { k.constants.comfortDivisor = standard.comfortDivisor; });
-    option(g.drainageK, "--drainage-k", [&](DesignCriteria& k) { k.constants.drainageMaxK = standard.drainageMaxK; });
+    option(g.comfortDivisor, "--comfort-divisor", [standard](DesignCriteria& k) { k.constants.comfortDivisor = standard.comfortDivisor; });
+    option(g.drainageK, "--drainage-k", [standard](DesignCriteria& k) { k.constants.drainageMaxK = standard.drainageMaxK; });
     option(g.passingObjectHeight, "--passing-object-height",
-           [&](DesignCriteria& k) { k.constants.passingObjectHeight = standard.passingObjectHeight; });
-    option(o.eyeHeight, "--eye-height", [&](DesignCriteria& k) { k.constants.heights.eyeHeight = standard.heights.eyeHeight; });
+           [standard](DesignCriteria& k) { k.constants.passingObjectHeight = standard.passingObjectHeight; });
+    option(o.eyeHeight, "--eye-height", [standard](DesignCriteria& k) { k.constants.heights.eyeHeight = standard.heights.eyeHeight; });
     option(o.objectHeight, "--object-height",
-           [&](DesignCriteria& k) { k.constants.heights.objectHeight = standard.heights.objectHeight; });
+           [standard](DesignCriteria& k) { k.constants.heights.objectHeight = standard.heights.objectHeight; });
     option(o.headlightHeight, "--headlight-height",
-           [&](DesignCriteria& k) { k.constants.heights.headlightHeight = standard.heights.headlightHeight; });
+           [standard](DesignCriteria& k) { k.constants.heights.headlightHeight = standard.heights.headlightHeight; });
     option(o.beamAngle, "--beam-angle",
-           [&](DesignCriteria& k) { k.constants.heights.beamAngleDegrees = standard.heights.beamAngleDegrees; });
+           [standard](DesignCriteria& k) { k.constants.heights.beamAngleDegrees = standard.heights.beamAngleDegrees; });
     return s;
 }
 
