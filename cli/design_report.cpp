@@ -169,12 +169,16 @@ std::string OverflowedFigure(const DesignOverflow& v) {
         case OverflowFigure::A: what = "A (g2 - g1 in percent)"; break;
         case OverflowFigure::CheckedLength: what = "the length the checks use (K |A|)"; break;
         case OverflowFigure::K: what = "K (the length over |A|)"; break;
-        case OverflowFigure::StoppingDistance: what = "the stopping sight distance (0.278 V t + 0.039 V^2 / a)"; break;
+        case OverflowFigure::StoppingDistance:
+            what = "the stopping sight distance (0.278 V t + 0.039 V^2 / a)";
+            break;
         case OverflowFigure::RequiredLength:
-            what = "the " + check + (v.check == DesignCheck::Drainage ? " check's greatest length" : " check's least length");
+            what = "the " + check + " check's " + (v.check == DesignCheck::Drainage ? "greatest" : "least") + " length";
             break;
         case OverflowFigure::RequiredK: what = "the " + check + " check's least K"; break;
-        case OverflowFigure::ProvidedDistance: what = "the sight distance the curve's length gives (" + check + ")"; break;
+        case OverflowFigure::ProvidedDistance:
+            what = "the sight distance the curve's length gives (" + check + ")";
+            break;
     }
     if (v.searchingHighest)
         what += " at " + GeneralUtf8(v.speed) + " km/h (in the search for the highest design speed met)";
@@ -190,28 +194,32 @@ struct Suspect {
 
 std::vector<Suspect> Suspects(const Options& o) {
     const DesignOptions& g = o.design;
-    const DesignConstants standard;
     std::vector<Suspect> s;
-    auto option = [&](const std::optional<std::string>& text, const char* name,
-                      std::function<void(DesignCriteria&)> tame) {
-        if (text) s.push_back({std::string(name) + " " + Quoted(*text), [tame](DesignCriteria& k, CurveToCheck&) { tame(k); }});
+    // Each given option, and the member of the criteria that holds it.
+    auto option = [&](const std::optional<std::string>& text, const char* name, Real* (*member)(DesignCriteria&)) {
+        if (!text) return;
+        s.push_back({std::string(name) + " " + Quoted(*text), [member](DesignCriteria& k, CurveToCheck&) {
+                         DesignCriteria standard;
+                         standard.speed = 100;
+                         standard.passingDistance = 320;
+                         if (member) *member(k) = *member(standard);
+                         else k.stoppingDistance.reset();
+                     }});
     };
-    option(g.speed, "--design-speed", [](DesignCriteria& k) { k.speed = 100; });
-    option(g.reactionTime, "--reaction-time", [standard](DesignCriteria& k) { k.constants.reactionTime = standard.reactionTime; });
-    option(g.deceleration, "--deceleration", [standard](DesignCriteria& k) { k.constants.deceleration = standard.deceleration; });
-    option(g.stoppingDistance, "--stopping-distance", [](DesignCriteria& k) { k.stoppingDistance.reset(); });
-    option(g.passingDistance, "--passing-distance", [](DesignCriteria& k) { k.passingDistance = 320; });
-    option(g.comfortDivisor, "--comfort-divisor", [standard](DesignCriteria& k) { k.constants.comfortDivisor = standard.comfortDivisor; });
-    option(g.drainageK, "--drainage-k", [standard](DesignCriteria& k) { k.constants.drainageMaxK = standard.drainageMaxK; });
+    option(g.speed, "--design-speed", [](DesignCriteria& k) { return &k.speed; });
+    option(g.reactionTime, "--reaction-time", [](DesignCriteria& k) { return &k.constants.reactionTime; });
+    option(g.deceleration, "--deceleration", [](DesignCriteria& k) { return &k.constants.deceleration; });
+    option(g.stoppingDistance, "--stopping-distance", nullptr);
+    option(g.passingDistance, "--passing-distance", [](DesignCriteria& k) { return &*k.passingDistance; });
+    option(g.comfortDivisor, "--comfort-divisor", [](DesignCriteria& k) { return &k.constants.comfortDivisor; });
+    option(g.drainageK, "--drainage-k", [](DesignCriteria& k) { return &k.constants.drainageMaxK; });
     option(g.passingObjectHeight, "--passing-object-height",
-           [standard](DesignCriteria& k) { k.constants.passingObjectHeight = standard.passingObjectHeight; });
-    option(o.eyeHeight, "--eye-height", [standard](DesignCriteria& k) { k.constants.heights.eyeHeight = standard.heights.eyeHeight; });
-    option(o.objectHeight, "--object-height",
-           [standard](DesignCriteria& k) { k.constants.heights.objectHeight = standard.heights.objectHeight; });
+           [](DesignCriteria& k) { return &k.constants.passingObjectHeight; });
+    option(o.eyeHeight, "--eye-height", [](DesignCriteria& k) { return &k.constants.heights.eyeHeight; });
+    option(o.objectHeight, "--object-height", [](DesignCriteria& k) { return &k.constants.heights.objectHeight; });
     option(o.headlightHeight, "--headlight-height",
-           [standard](DesignCriteria& k) { k.constants.heights.headlightHeight = standard.heights.headlightHeight; });
-    option(o.beamAngle, "--beam-angle",
-           [standard](DesignCriteria& k) { k.constants.heights.beamAngleDegrees = standard.heights.beamAngleDegrees; });
+           [](DesignCriteria& k) { return &k.constants.heights.headlightHeight; });
+    option(o.beamAngle, "--beam-angle", [](DesignCriteria& k) { return &k.constants.heights.beamAngleDegrees; });
     return s;
 }
 
