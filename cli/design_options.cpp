@@ -17,13 +17,16 @@ const char kDesignUsage[] =
     "                     A S^2 / (200 (sqrt h1 + sqrt h2)^2) when S <= L, else\n"
     "                     2 S - 200 (sqrt h1 + sqrt h2)^2 / A (657.99 with the defaults);\n"
     "                     sag A S^2 / (200 (h + S tan b)) when S <= L, else\n"
-    "                     2 S - 200 (h + S tan b) / A (the exact tangent of b).\n"    "  --reaction-time T  brake reaction time, s (2.5)\n"
+    "                     2 S - 200 (h + S tan b) / A (the exact tangent of b).\n"
+    "  --reaction-time T  brake reaction time, s (2.5)\n"
     "  --deceleration A   m/s^2 (3.4)\n"
     "  --stopping-distance D  check D in place of the design value (design speed only)\n"
     "  --passing          crests: also passing sight distance, eye and object both at\n"
     "                     --eye-height and --passing-object-height (1.08); the distance\n"
     "                     from the table for 30 to 120 km/h (120, 140, 160, 180, 210, 245,\n"
     "                     280, 320, 355, 395 m) or --passing-distance D\n"
+    "  --passing-distance D, --passing-object-height H  check passing with these\n"
+    "                     (each implies --passing)\n"
     "  --comfort-divisor C  sag comfort L >= A V^2 / C (395)\n"
     "  --curbed           flags a curve with K above --drainage-k (51) for a drainage\n"
     "                     check at its high or low point\n"
@@ -45,6 +48,13 @@ const char kDesignUsage[] =
     "     \"checks\":[{\"check\":W,\"distance\":T|null,\"requiredLength\":T,\"requiredK\":T,\n"
     "       \"providedDistance\":T|null,\"case\":\"within|beyond\"|null,\"meets\":B}...]}...],\n"
     "   \"meets\":B}\n"
+    "A length exactly at its least length in the typed decimals meets it: a length\n"
+    "meets when it falls short (drainage: goes past) by no more than the rounding its\n"
+    "inputs and the formula's operations can carry, each typed number and each\n"
+    "operation off by at most 2^-64 of its value (half a unit in the last place),\n"
+    "carried through the formula; a computed stopping distance within that of a whole\n"
+    "5 m is that multiple. A figure beyond the range of numbers (about 1.19e4932) is\n"
+    "refused, naming the option or the curve that causes it (exit 1).\n"
     "Exit status of a design check: 0 every check met, 3 any not met; 1 and 2 as above.\n";
 
 bool SetDesignFlag(const std::string& name, DesignOptions& d) {
@@ -64,6 +74,8 @@ bool SetDesignOption(const std::string& name, const std::string& value, DesignOp
                                                                              : nullptr;
     if (target == nullptr) return false;
     *target = value;
+    // A passing distance or object height typed asks for the passing check.
+    if (target == &d.passingDistance || target == &d.passingObjectHeight) d.passing = true;
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "design_report.h"
 
+#include <cmath>
+#include <functional>
 #include <iostream>
 
 #include "message_text.h"
@@ -159,6 +161,112 @@ int Reject(const std::string& message) {
     return 1;
 }
 
+// What overflowed, in words.
+std::string OverflowedFigure(const DesignOverflow& v) {
+    const std::string check = DesignCheckWord(v.check);
+    std::string what;
+    switch (v.figure) {
+        case OverflowFigure::A: what = "A (g2 - g1 in percent)"; break;
+        case OverflowFigure::CheckedLength: what = "the length the checks use (K |A|)"; break;
+        case OverflowFigure::K: what = "K (the length over |A|)"; break;
+        case OverflowFigure::StoppingDistance:
+            what = "the stopping sight distance (0.278 V t + 0.039 V^2 / a)";
+            break;
+        case OverflowFigure::RequiredLength:
+            what = "the " + check + " check's " + (v.check == DesignCheck::Drainage ? "greatest" : "least") + " length";
+            break;
+        case OverflowFigure::RequiredK: what = "the " + check + " check's least K"; break;
+        case OverflowFigure::ProvidedDistance:
+            what = "the sight distance the curve's length gives (" + check + ")";
+            break;
+    }
+    if (v.searchingHighest)
+        what += " at " + GeneralUtf8(v.speed) + " km/h (in the search for the highest design speed met)";
+    return what;
+}
+
+// One figure of the run that could be the cause of an overflow, and how to
+// put an ordinary value in its place.
+struct Suspect {
+    std::string name;
+    std::function<void(DesignCriteria&, CurveToCheck&)> tame;
+};
+
+std::vector<Suspect> Suspects(const Options& o) {
+    const DesignOptions& g = o.design;
+    std::vector<Suspect> s;
+    // Each given option, and the member of the criteria that holds it.
+    auto option = [&](const std::optional<std::string>& text, const char* name, Real* (*member)(DesignCriteria&)) {
+        if (!text) return;
+        s.push_back({std::string(name) + " " + Quoted(*text), [member](DesignCriteria& k, CurveToCheck&) {
+                         DesignCriteria standard;
+                         standard.speed = 100;
+                         standard.passingDistance = 320;
+                         if (member) *member(k) = *member(standard);
+                         else k.stoppingDistance.reset();
+                     }});
+    };
+    option(g.speed, "--design-speed", [](DesignCriteria& k) { return &k.speed; });
+    option(g.reactionTime, "--reaction-time", [](DesignCriteria& k) { return &k.constants.reactionTime; });
+    option(g.deceleration, "--deceleration", [](DesignCriteria& k) { return &k.constants.deceleration; });
+    option(g.stoppingDistance, "--stopping-distance", nullptr);
+    option(g.passingDistance, "--passing-distance", [](DesignCriteria& k) { return &*k.passingDistance; });
+    option(g.comfortDivisor, "--comfort-divisor", [](DesignCriteria& k) { return &k.constants.comfortDivisor; });
+    option(g.drainageK, "--drainage-k", [](DesignCriteria& k) { return &k.constants.drainageMaxK; });
+    option(g.passingObjectHeight, "--passing-object-height",
+           [](DesignCriteria& k) { return &k.constants.passingObjectHeight; });
+    option(o.eyeHeight, "--eye-height", [](DesignCriteria& k) { return &k.constants.heights.eyeHeight; });
+    option(o.objectHeight, "--object-height", [](DesignCriteria& k) { return &k.constants.heights.objectHeight; });
+    option(o.headlightHeight, "--headlight-height",
+           [](DesignCriteria& k) { return &k.constants.heights.headlightHeight; });
+    option(o.beamAngle, "--beam-angle", [](DesignCriteria& k) { return &k.constants.heights.beamAngleDegrees; });
+    return s;
+}
+
+// The curve's own figures as suspects: its A (1 % of the same sign) and its
+// length (a symmetric 100).
+void CurveSuspects(const std::string& grades, const std::string& length, std::vector<Suspect>& s) {
+    s.push_back({grades, [](DesignCriteria&, CurveToCheck& c) {
+                     c.A = c.A < 0 ? -1 : 1;
+                     c.aError = 0;
+                 }});
+    s.push_back({length, [](DesignCriteria&, CurveToCheck& c) {
+                     c.shape = CurveShape::Symmetric;
+                     c.length = 100;
+                 }});
+}
+
+// The real cause, named: the options that, each put alone to an ordinary
+// value, end the overflow; else the curve's own figures that do; else all
+// of them together. `overflows` runs the check again.
+std::string Cause(const DesignCriteria& k, const CurveToCheck& curve, const std::vector<Suspect>& options,
+                  const std::vector<Suspect>& curveFigures,
+                  const std::function<bool(const DesignCriteria&, const CurveToCheck&)>& overflows) {
+    std::string all;
+    for (const std::vector<Suspect>* group : {&options, &curveFigures}) {
+        std::string found;
+        for (const Suspect& s : *group) {
+            DesignCriteria tamed = k;
+            CurveToCheck tamedCurve = curve;
+            s.tame(tamed, tamedCurve);
+            all += (all.empty() ? "" : ", ") + s.name;
+            if (!overflows(tamed, tamedCurve)) found += (found.empty() ? "" : "; or ") + s.name;
+        }
+        if (!found.empty()) return found;
+    }
+    return "these figures together (" + all + ")";
+}
+
+std::string OverflowMessage(const std::string& cause, const DesignOverflow& v) {
+    return cause + ": " + OverflowedFigure(v) +
+           " overflows (beyond about 1.19e4932, the largest number held); no check is written";
+}
+
+bool CurveOverflows(const DesignCriteria& k, const CurveToCheck& c) {
+    CurveCheck r;
+    return CheckCurve(c, k, r) == CriteriaStatus::Overflow;
+}
+
 }  // namespace
 
 bool ReadDesignCriteria(const Options& o, DesignCriteria& k, DesignDistances& d, std::string& message) {
@@ -200,6 +308,17 @@ bool ReadDesignCriteria(const Options& o, DesignCriteria& k, DesignDistances& d,
     k.curbed = g.curbed;
     switch (DistancesFor(k, d)) {
         case CriteriaStatus::Ok: return true;
+        case CriteriaStatus::Overflow: {
+            DesignOverflow v;
+            v.figure = OverflowFigure::StoppingDistance;
+            message = OverflowMessage(Cause(k, CurveToCheck{}, Suspects(o), {},
+                                            [](const DesignCriteria& tamed, const CurveToCheck&) {
+                                                DesignDistances ignored;
+                                                return DistancesFor(tamed, ignored) == CriteriaStatus::Overflow;
+                                            }),
+                                      v);
+            return false;
+        }
         case CriteriaStatus::NoPassingDistance:
             message = "no passing sight distance in the table for " + GeneralUtf8(k.speed) +
                       " km/h (30 to 120 in steps of 10): give --passing-distance";
@@ -239,8 +358,15 @@ int RunDesignCheck(const Options& o, const CurveFields& f, Format format, Output
     std::string message;
     if (!ReadDesignCriteria(o, criteria, distances, message)) return Reject(message);
     std::vector<NumberedCheck> curves(1);
-    const CriteriaStatus status =
-        CheckCurve(SymmetricCurve(GradeDifferencePercent(f.g1, f.g2), f.L), criteria, curves[0].check);
+    const CurveToCheck checked = SymmetricCurveOfGrades(f.g1, f.g2, f.L);
+    const CriteriaStatus status = CheckCurve(checked, criteria, curves[0].check);
+    if (status == CriteriaStatus::Overflow) {
+        std::vector<Suspect> figures;
+        CurveSuspects("the grades (--g1 " + Quoted(o.g1) + ", --g2 " + Quoted(o.g2) + ")",
+                      "the length (--length " + Quoted(o.length) + ")", figures);
+        return Reject(OverflowMessage(Cause(criteria, checked, Suspects(o), figures, CurveOverflows),
+                                      curves[0].check.overflow));
+    }
     if (status != CriteriaStatus::Ok)
         return Reject("the heights and the beam angle give no sight distance (the headlight at 0 with a level beam)");
     const VerticalCurve curve = MakeVerticalCurve(f.g1, f.g2, f.L, f.E, static_cast<CurveReference>(o.elevationAt),
@@ -259,7 +385,19 @@ int RunProfileDesignCheck(const Options& o, const Profile& p, const ProfileSourc
     std::string message;
     if (!ReadDesignCriteria(o, criteria, distances, message)) return Reject(message);
     std::vector<NumberedCheck> curves;
-    if (CheckProfile(p, criteria, curves) != CriteriaStatus::Ok)
+    const CriteriaStatus status = CheckProfile(p, criteria, curves);
+    if (status == CriteriaStatus::Overflow) {
+        const std::size_t i = curves.back().pvi - 1;
+        const CurveToCheck checked = CurveToCheckAt(p, i);
+        const std::string at = "PVI " + std::to_string(curves.back().pvi) + " (" + p.pvis[i].Where() + ")";
+        std::vector<Suspect> options = Suspects(o), figures;
+        for (Suspect& s : options) s.name += " at " + at;
+        CurveSuspects(at + ", its grades " + GeneralUtf8(p.grades[i - 1]) + " and " + GeneralUtf8(p.grades[i]),
+                      at + ", its length " + GeneralUtf8(checked.length), figures);
+        return Reject(OverflowMessage(Cause(criteria, checked, options, figures, CurveOverflows),
+                                      curves.back().check.overflow));
+    }
+    if (status != CriteriaStatus::Ok)
         return Reject("the heights and the beam angle give no sight distance (the headlight at 0 with a level beam)");
     WriteProfileOpening(out, format, "design-check", p, source, kDesignCsvHeader, nullptr);
     if (format == Format::Json) out.Buffer() += ",\"design\":";

@@ -37,64 +37,94 @@ constexpr PassingEntry kPassingTable[] = {
     {30, 120}, {40, 140}, {50, 160}, {60, 180}, {70, 210}, {80, 245}, {90, 280}, {100, 320}, {110, 355}, {120, 395},
 };
 
+bool Finite(BoundedReal v) { return std::isfinite(v.value) && std::isfinite(v.error); }
+
 // The rows of Step 3 and 4 for a curve of kind `kind`, |A| = absA, checked
-// lengths `sharp` (sight, comfort) and `flat` (drainage).
-bool BuildRows(CurveKind kind, Real absA, Real sharp, Real flat, const DesignCriteria& criteria,
-               const DesignDistances& d, bool withDrainage, std::vector<CheckRow>& rows) {
+// lengths `sharp` (sight, comfort) and `flat` (drainage). Overflow fills
+// `overflow`'s figure and check.
+CriteriaStatus BuildRows(CurveKind kind, BoundedReal absA, BoundedReal sharp, BoundedReal flat,
+                         const DesignCriteria& criteria, const DesignDistances& d, bool withDrainage,
+                         std::vector<CheckRow>& rows, DesignOverflow& overflow) {
     const DesignConstants& k = criteria.constants;
-    auto sight = [&](DesignCheck check, Real distance, const SightHeights& heights) {
+    auto overflowed = [&](DesignCheck check, OverflowFigure figure) {
+        overflow.check = check;
+        overflow.figure = figure;
+        return CriteriaStatus::Overflow;
+    };
+    auto sight = [&](DesignCheck check, BoundedReal distance, const SightHeights& heights) {
         SightLength need;
         SightReach reach;
-        if (!LengthForSightDistance(kind, absA, distance, heights, need) ||
-            !SightDistanceForLength(kind, absA, sharp, heights, reach))
-            return false;
+        switch (LengthForSightDistance(kind, absA, distance, heights, need)) {
+            case SightStatus::Ok: break;
+            case SightStatus::Invalid: return CriteriaStatus::BadConstants;
+            case SightStatus::Overflow: return overflowed(check, OverflowFigure::RequiredLength);
+        }
+        switch (SightDistanceStatus(kind, absA.value, sharp.value, heights, reach)) {
+            case SightStatus::Ok: break;
+            case SightStatus::Invalid: return CriteriaStatus::BadConstants;
+            case SightStatus::Overflow: return overflowed(check, OverflowFigure::ProvidedDistance);
+        }
         CheckRow r;
         r.check = check;
-        r.distance = distance;
+        r.distance = distance.value;
         r.requiredLength = need.length;
-        r.requiredK = need.length / absA;
+        r.requiredK = need.length / absA.value;
+        if (!std::isfinite(r.requiredK)) return overflowed(check, OverflowFigure::RequiredK);
         r.sightWithinCurve = need.sightWithinCurve;
         r.provided = reach;
-        r.meets = sharp >= need.length;
+        r.meets = ReachesBound(sharp, {need.length, need.error});
         rows.push_back(r);
-        return true;
+        return CriteriaStatus::Ok;
     };
-    if (!sight(DesignCheck::Stopping, d.stopping, k.heights)) return false;
+    CriteriaStatus status = sight(DesignCheck::Stopping, {d.stopping, d.stoppingError}, k.heights);
+    if (status != CriteriaStatus::Ok) return status;
     if (kind == CurveKind::Crest && d.passing) {
         SightHeights passing = k.heights;
         passing.objectHeight = k.passingObjectHeight;
-        if (!sight(DesignCheck::Passing, *d.passing, passing)) return false;
+        status = sight(DesignCheck::Passing, {*d.passing, d.passingError}, passing);
+        if (status != CriteriaStatus::Ok) return status;
     }
     if (kind == CurveKind::Sag) {
+        const BoundedReal speed = Typed(criteria.speed);
+        const BoundedReal need = absA * (speed * speed) / Typed(k.comfortDivisor);
         CheckRow r;
         r.check = DesignCheck::Comfort;
         r.requiredK = criteria.speed * criteria.speed / k.comfortDivisor;
-        r.requiredLength = absA * (criteria.speed * criteria.speed) / k.comfortDivisor;
-        r.meets = sharp >= r.requiredLength;
+        r.requiredLength = need.value;
+        if (!Finite(need)) return overflowed(DesignCheck::Comfort, OverflowFigure::RequiredLength);
+        if (!std::isfinite(r.requiredK)) return overflowed(DesignCheck::Comfort, OverflowFigure::RequiredK);
+        r.meets = ReachesBound(sharp, need);
         rows.push_back(r);
     }
     if (withDrainage && criteria.curbed) {
+        const BoundedReal most = Typed(k.drainageMaxK) * absA;
         CheckRow r;
         r.check = DesignCheck::Drainage;
         r.requiredK = k.drainageMaxK;
-        r.requiredLength = k.drainageMaxK * absA;
-        r.meets = flat <= r.requiredLength;
+        r.requiredLength = most.value;
+        if (!Finite(most)) return overflowed(DesignCheck::Drainage, OverflowFigure::RequiredLength);
+        r.meets = ReachesBound(most, flat);
         rows.push_back(r);
     }
-    return true;
+    return CriteriaStatus::Ok;
 }
 
 }  // namespace
 
 Real ComputedStoppingDistance(Real V, Real t, Real a) { return 0.278L * V * t + 0.039L * (V * V) / a; }
 
-Real DesignStoppingDistance(Real computed) {
-    const Real steps = computed / kDesignDistanceStep;
-    const Real nearest = std::nearbyint(steps);
+BoundedReal ComputedStoppingDistanceBound(Real V, Real t, Real a) {
+    const BoundedReal speed = Typed(V);
+    return Typed(0.278L) * speed * Typed(t) + Typed(0.039L) * (speed * speed) / Typed(a);
+}
+
+Real DesignStoppingDistance(Real computed, Real error) {
     // 0.278 and 0.039 are not binary fractions: a distance that is a whole
     // multiple in decimals may come out a few units in the last place above.
-    if (std::fabs(steps - nearest) <= nearest * 1e-15L) return nearest * kDesignDistanceStep;
-    return std::ceil(steps) * kDesignDistanceStep;
+    const BoundedReal steps = BoundedReal{computed, error} / Exact(kDesignDistanceStep);
+    const Real nearest = std::nearbyint(steps.value);
+    if (std::fabs(steps.value - nearest) <= steps.error * (1 + 0x1p-32L)) return nearest * kDesignDistanceStep;
+    return std::ceil(steps.value) * kDesignDistanceStep;
 }
 
 bool TablePassingDistance(Real speed, Real& distance) {
@@ -110,16 +140,23 @@ CriteriaStatus DistancesFor(const DesignCriteria& c, DesignDistances& d) {
     if (!PositiveFinite(c.speed)) return CriteriaStatus::BadSpeed;
     if (!ConstantsValid(c.constants)) return CriteriaStatus::BadConstants;
     if (c.stoppingDistance && !PositiveFinite(*c.stoppingDistance)) return CriteriaStatus::BadConstants;
-    d.computedStopping = ComputedStoppingDistance(c.speed, c.constants.reactionTime, c.constants.deceleration);
-    if (!PositiveFinite(d.computedStopping)) return CriteriaStatus::BadConstants;
-    d.designStopping = DesignStoppingDistance(d.computedStopping);
+    const BoundedReal computed =
+        ComputedStoppingDistanceBound(c.speed, c.constants.reactionTime, c.constants.deceleration);
+    d.computedStopping = computed.value;
+    if (!(d.computedStopping > 0)) return CriteriaStatus::BadConstants;
+    if (!Finite(computed)) return CriteriaStatus::Overflow;
+    d.designStopping = DesignStoppingDistance(computed.value, computed.error);
+    if (!std::isfinite(d.designStopping)) return CriteriaStatus::Overflow;
     d.stopping = c.stoppingDistance ? *c.stoppingDistance : d.designStopping;
+    d.stoppingError = c.stoppingDistance ? Typed(*c.stoppingDistance).error : 0;
     d.passing.reset();
+    d.passingError = 0;
     if (c.passing) {
         Real p;
         if (c.passingDistance) {
             if (!PositiveFinite(*c.passingDistance)) return CriteriaStatus::BadConstants;
             d.passing = *c.passingDistance;
+            d.passingError = Typed(*c.passingDistance).error;
         } else if (TablePassingDistance(c.speed, p)) {
             d.passing = p;
         } else {
@@ -132,13 +169,21 @@ CriteriaStatus DistancesFor(const DesignCriteria& c, DesignDistances& d) {
 CurveToCheck SymmetricCurve(Real A, Real length) {
     CurveToCheck c;
     c.A = A;
+    c.aError = Typed(A).error;
     c.length = length;
+    return c;
+}
+
+CurveToCheck SymmetricCurveOfGrades(Real g1, Real g2, Real length) {
+    CurveToCheck c = SymmetricCurve(GradeDifferencePercent(g1, g2), length);
+    c.aError = ((Typed(g2) - Typed(g1)) * Exact(100)).error;
     return c;
 }
 
 CurveToCheck UnsymmetricalCurve(Real A, Real lengthIn, Real lengthOut) {
     CurveToCheck c;
     c.A = A;
+    c.aError = Typed(A).error;
     c.shape = CurveShape::Unsymmetrical;
     c.lengthIn = lengthIn;
     c.lengthOut = lengthOut;
@@ -149,6 +194,7 @@ CurveToCheck UnsymmetricalCurve(Real A, Real lengthIn, Real lengthOut) {
 CurveToCheck CircularCurve(Real A, Real radius, Real arcLength) {
     CurveToCheck c;
     c.A = A;
+    c.aError = Typed(A).error;
     c.shape = CurveShape::Circular;
     c.radius = std::fabs(radius);
     c.length = arcLength;
@@ -168,6 +214,21 @@ Real CheckedLength(const CurveToCheck& c, bool flatterBranch) {
     return c.length;
 }
 
+BoundedReal CheckedLengthBound(const CurveToCheck& c, bool flatterBranch) {
+    switch (c.shape) {
+        case CurveShape::Symmetric: return Typed(c.length);
+        case CurveShape::Unsymmetrical: {
+            const BoundedReal in = Typed(c.lengthIn), out = Typed(c.lengthOut);
+            const bool inShorter = c.lengthIn <= c.lengthOut;
+            const BoundedReal shorter = inShorter ? in : out, longer = inShorter ? out : in;
+            const BoundedReal total = in + out;
+            return flatterBranch ? longer * total / shorter : shorter * total / longer;
+        }
+        case CurveShape::Circular: return Typed(c.radius) * Abs(BoundedReal{c.A, c.aError}) / Exact(100);
+    }
+    return Typed(c.length);
+}
+
 const char* DesignCheckWord(DesignCheck check) {
     switch (check) {
         case DesignCheck::Stopping: return "stopping";
@@ -179,35 +240,52 @@ const char* DesignCheckWord(DesignCheck check) {
 }
 
 CriteriaStatus CheckCurve(const CurveToCheck& curve, const DesignCriteria& criteria, CurveCheck& r) {
+    r = CurveCheck{};
+    r.overflow.speed = criteria.speed;
     DesignDistances d;
     const CriteriaStatus status = DistancesFor(criteria, d);
+    if (status == CriteriaStatus::Overflow) r.overflow.figure = OverflowFigure::StoppingDistance;
     if (status != CriteriaStatus::Ok) return status;
-    r = CurveCheck{};
+    auto overflowed = [&](OverflowFigure figure) {
+        r.overflow.figure = figure;
+        return CriteriaStatus::Overflow;
+    };
     r.shape = curve.shape;
     r.A = curve.A;
     r.absA = std::fabs(curve.A);
     r.length = curve.length;
+    if (!std::isfinite(r.A)) return overflowed(OverflowFigure::A);
     if (r.absA == 0) return CriteriaStatus::Ok;  // no grade change: nothing to see over, nothing to drain
     r.kind = curve.A < 0 ? CurveKind::Crest : CurveKind::Sag;
-    r.checkedLength = CheckedLength(curve);
+    const BoundedReal absA{r.absA, curve.aError};
+    const BoundedReal sharp = CheckedLengthBound(curve), flat = CheckedLengthBound(curve, true);
+    r.checkedLength = sharp.value;
+    if (!Finite(sharp) || !Finite(flat)) return overflowed(OverflowFigure::CheckedLength);
     r.K = r.checkedLength / r.absA;
-    const Real flat = CheckedLength(curve, true);
-    if (!BuildRows(r.kind, r.absA, r.checkedLength, flat, criteria, d, true, r.rows))
-        return CriteriaStatus::BadConstants;
+    if (!std::isfinite(r.K)) return overflowed(OverflowFigure::K);
+    CriteriaStatus rows = BuildRows(r.kind, absA, sharp, flat, criteria, d, true, r.rows, r.overflow);
+    if (rows != CriteriaStatus::Ok) return rows;
     for (int v = kHighestCheckedSpeed; v >= kLowestCheckedSpeed; v -= kCheckedSpeedStep) {
         DesignCriteria at = criteria;
         at.speed = v;
         at.stoppingDistance.reset();
         at.passingDistance.reset();
         DesignDistances atDistances;
-        if (DistancesFor(at, atDistances) != CriteriaStatus::Ok) continue;  // no table passing distance
-        std::vector<CheckRow> rows;
-        if (!BuildRows(r.kind, r.absA, r.checkedLength, flat, at, atDistances, false, rows)) continue;
-        if (std::all_of(rows.begin(), rows.end(), [](const CheckRow& row) { return row.meets; })) {
+        r.overflow.speed = v;
+        r.overflow.searchingHighest = true;
+        const CriteriaStatus distances = DistancesFor(at, atDistances);
+        if (distances == CriteriaStatus::NoPassingDistance) continue;
+        if (distances == CriteriaStatus::Overflow) return overflowed(OverflowFigure::StoppingDistance);
+        if (distances != CriteriaStatus::Ok) return distances;
+        std::vector<CheckRow> atRows;
+        rows = BuildRows(r.kind, absA, sharp, flat, at, atDistances, false, atRows, r.overflow);
+        if (rows != CriteriaStatus::Ok) return rows;
+        if (std::all_of(atRows.begin(), atRows.end(), [](const CheckRow& row) { return row.meets; })) {
             r.highestSpeed = v;
             break;
         }
     }
+    r.overflow = DesignOverflow{};
     return CriteriaStatus::Ok;
 }
 

@@ -12,6 +12,36 @@
 //
 // The defaults are the metric values of the common North American design
 // policy; each is a named member, so that another guide's can be used.
+//
+// Ties. The typed numbers are decimals and the arithmetic binary, so a curve
+// whose length equals its least length in exact decimals can come out a
+// few units in the last place short. Each figure a check compares is
+// worked with a bound on its distance from the exact figure (BoundedReal in
+// design_length.h): every typed number and every operation off by at most
+// 2^-64 of its value, carried through the formula. A length that falls
+// short of the least length (or, for drainage, past the greatest) by no more
+// than the two figures' bounds together meets it: an exact tie always does,
+// and a length short by more than its inputs and operations can carry (a
+// millimetre in a kilometre, or 1e-12 of it, is millions of times more)
+// does not. The roundings counted, besides each formula's sight constant
+// (design_length.h):
+//   A, one curve     g1 and g2 read, g2 - g1, x 100 (those of the grades
+//                    weighted by (|g1| + |g2|) / |A|)
+//   A, a profile     each grade (E2 - E1) / (S2 - S1): 4 readings and 3
+//                    operations, weighted by the cancellation of E2 - E1 and
+//                    S2 - S1; then as above
+//   the length       L read; l1, l2 read and l (l1 + l2) / l' 3 operations;
+//                    R read (a radius taken as typed) and R |A| / 100 2 more
+//   stopping, computed  0.278 V t + 0.039 V^2 / a: 5 readings, 6 operations;
+//                    a computed distance within its bound of a whole 5 m is
+//                    that multiple, else it rounds up; the design value and
+//                    the table's passing distances are exact, a given one read
+//   comfort          A V^2 / C: V and C read, 3 operations
+//   drainage         K read, K |A| 1 operation
+//
+// Overflow. A figure a check works (a distance, a least length, a K, the
+// sight distance a length gives) that leaves the extended range is never
+// written: the check says Overflow and which figure, at which speed.
 #pragma once
 
 #include <optional>
@@ -41,9 +71,12 @@ constexpr int kLowestCheckedSpeed = 20, kHighestCheckedSpeed = 130, kCheckedSpee
 // d = 0.278 V t + 0.039 V^2 / a, V in km/h, d in m.
 Real ComputedStoppingDistance(Real speed, Real reactionTime, Real deceleration);
 
+// The same with its bound (see above).
+BoundedReal ComputedStoppingDistanceBound(Real speed, Real reactionTime, Real deceleration);
+
 // The computed distance rounded up to a whole multiple of 5 m (184.2 -> 185).
-// A distance within rounding error of a multiple is that multiple.
-Real DesignStoppingDistance(Real computed);
+// A distance within its bound `error` of a multiple is that multiple.
+Real DesignStoppingDistance(Real computed, Real error);
 
 // The passing sight distance published for V (30 to 120 km/h in steps of 10:
 // 120, 140, 160, 180, 210, 245, 280, 320, 355, 395 m); false for any other V.
@@ -63,6 +96,7 @@ struct DesignDistances {
     Real computedStopping = 0, designStopping = 0;
     Real stopping = 0;  // the one checked: given, else the design value
     std::optional<Real> passing;
+    Real stoppingError = 0, passingError = 0;  // their bounds: a given one's reading
 };
 
 enum class CriteriaStatus {
@@ -70,7 +104,9 @@ enum class CriteriaStatus {
     BadSpeed,             // V not finite and above 0
     BadConstants,         // a time, deceleration, divisor, K or height out of range
     NoPassingDistance,    // --passing at a speed the table lacks, and none given
+    Overflow,             // a figure beyond the extended range (see DesignOverflow)
 };
+// Overflow when the computed stopping distance leaves the extended range.
 CriteriaStatus DistancesFor(const DesignCriteria& criteria, DesignDistances& distances);
 
 // How a curve is known. An unsymmetrical curve is checked as the symmetric
@@ -86,18 +122,23 @@ enum class CurveShape { Symmetric, Unsymmetrical, Circular };
 
 struct CurveToCheck {
     Real A = 0;  // g2 - g1 in percent: negative a crest, positive a sag
+    Real aError = 0;  // A's bound (see BoundedReal)
     CurveShape shape = CurveShape::Symmetric;
     Real length = 0;                   // the length shown: L, l1 + l2, or the arc's
     Real lengthIn = 0, lengthOut = 0;  // unsymmetrical branches
     Real radius = 0;                   // circular, |R|
 };
-CurveToCheck SymmetricCurve(Real A, Real length);
+CurveToCheck SymmetricCurve(Real A, Real length);  // A as a typed number
+// The single curve: A = (g2 - g1) x 100 and its bound from the typed grades.
+CurveToCheck SymmetricCurveOfGrades(Real g1, Real g2, Real length);
 CurveToCheck UnsymmetricalCurve(Real A, Real lengthIn, Real lengthOut);
 CurveToCheck CircularCurve(Real A, Real radius, Real arcLength);
 
 // The symmetric length that stands for the curve in the checks, K |A|:
 // L; l (l1 + l2) / l' for the sharper (or, flatter) branch; R |A| / 100.
 Real CheckedLength(const CurveToCheck& curve, bool flatterBranch = false);
+// The same with its bound, the lengths and the radius taken as typed.
+BoundedReal CheckedLengthBound(const CurveToCheck& curve, bool flatterBranch = false);
 
 enum class DesignCheck { Stopping, Passing, Comfort, Drainage };
 const char* DesignCheckWord(DesignCheck check);  // "stopping", "passing", "comfort", "drainage"
@@ -112,6 +153,23 @@ struct CheckRow {
     bool meets = false;
 };
 
+// Which figure overflowed, for which check, at which speed.
+enum class OverflowFigure {
+    A,                 // g2 - g1 in percent
+    CheckedLength,     // K |A| of the sharper (or flatter) branch, or R |A| / 100
+    K,                 // the checked length over |A|
+    StoppingDistance,  // 0.278 V t + 0.039 V^2 / a
+    RequiredLength,    // a check's least length (drainage: greatest)
+    RequiredK,         // that over |A|
+    ProvidedDistance,  // the sight distance the curve's length gives
+};
+struct DesignOverflow {
+    OverflowFigure figure = OverflowFigure::A;
+    DesignCheck check = DesignCheck::Stopping;  // for the last three
+    Real speed = 0;                             // the design speed, or a speed of the highest-met search
+    bool searchingHighest = false;              // the latter
+};
+
 struct CurveCheck {
     CurveKind kind = CurveKind::NoCurve;  // NoCurve when A = 0: nothing to check, no rows
     CurveShape shape = CurveShape::Symmetric;
@@ -121,6 +179,7 @@ struct CurveCheck {
     Real K = 0;              // checkedLength / |A|; 0 when A = 0
     std::vector<CheckRow> rows;  // stopping, passing, comfort, drainage, those that apply
     std::optional<int> highestSpeed;  // km/h, in 10 km/h steps from 20 to 130
+    DesignOverflow overflow;          // what overflowed, when CheckCurve said Overflow
     bool Meets() const {
         for (const CheckRow& r : rows)
             if (!r.meets) return false;
@@ -134,7 +193,9 @@ struct CurveCheck {
 // speed's own computed-and-rounded stopping distance and table passing
 // distance (given distances belong to the design speed alone), over the
 // speeds the table covers when passing is checked; drainage does not depend
-// on speed and is left out of it.
+// on speed and is left out of it. Overflow when any figure of the curve, of
+// its rows or of the search leaves the extended range (result.overflow says
+// which): such a check has no answer to write.
 CriteriaStatus CheckCurve(const CurveToCheck& curve, const DesignCriteria& criteria, CurveCheck& result);
 
 }  // namespace quindara

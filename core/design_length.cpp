@@ -81,14 +81,20 @@ ThroughLengths LengthsThrough(Real g1, Real g2, Real vertexStation, Real vertexE
     return r;
 }
 
+bool ReachesBound(BoundedReal have, BoundedReal need) {
+    // Within a factor of 2 of each other the difference is exact; further
+    // apart no bound of a few units in the last place comes near it.
+    return have.value - need.value >= -((have.error + need.error) * (1 + 0x1p-32L));
+}
+
 namespace {
 
 // 200 (sqrt h1 + sqrt h2)^2: the crest's constant, 657.99... with the
 // default heights (manuals print it rounded to 658).
-bool CrestConstant(const SightHeights& h, Real& c) {
+bool CrestConstant(const SightHeights& h, BoundedReal& c) {
     if (!PositiveFinite(h.eyeHeight) || !NonNegativeFinite(h.objectHeight)) return false;
-    const Real root = std::sqrt(h.eyeHeight) + std::sqrt(h.objectHeight);
-    c = 200 * (root * root);
+    const BoundedReal root = Sqrt(Typed(h.eyeHeight)) + Sqrt(Typed(h.objectHeight));
+    c = Exact(200) * (root * root);
     return true;
 }
 
@@ -96,25 +102,31 @@ bool CrestConstant(const SightHeights& h, Real& c) {
 // sin x for 0 <= x <= pi/2 by its series, with +, -, * and / alone: every
 // build rounds these the same way, where the runtimes' tan does not (the
 // i686 one is off by hundreds of units in the last place, and the sag
-// formula's 2S - 200 (h + S tan b) / A cancels enough to show it).
-Real SineOfSmallAngle(Real x) {
-    const Real square = x * x;
-    Real term = x, sum = x;
-    for (int k = 1; k < 40 && term != 0; ++k) {
-        term *= -square / ((2 * k) * (2 * k + 1));
-        sum += term;
+// formula's 2S - 200 (h + S tan b) / A cancels enough to show it). The
+// terms fall in size and alternate in sign, so the first term left out
+// bounds the remainder.
+BoundedReal SineOfSmallAngle(BoundedReal x) {
+    const BoundedReal square = x * x;
+    BoundedReal term = x, sum = x;
+    for (int k = 1; k < 40 && term.value != 0; ++k) {
+        term = term * (Exact(-1) * square / Exact(Real((2 * k) * (2 * k + 1))));
+        sum = sum + term;
     }
-    return sum;
+    const BoundedReal next = term * (square / Exact(Real(80 * 81)));
+    return {sum.value, sum.error + std::fabs(next.value) + next.error};
 }
 
-bool BeamTangent(const SightHeights& h, Real& tangent) {
+bool BeamTangent(const SightHeights& h, BoundedReal& tangent) {
     if (!NonNegativeFinite(h.headlightHeight) || !(h.beamAngleDegrees >= 0 && h.beamAngleDegrees < 90))
         return false;
     // tan b = sin b / sin (90 - b); 90 - b is exact in degrees, so a steep
     // beam keeps its accuracy.
-    tangent = SineOfSmallAngle(h.beamAngleDegrees * kPi / 180) / SineOfSmallAngle((90 - h.beamAngleDegrees) * kPi / 180);
+    const BoundedReal b = Typed(h.beamAngleDegrees), pi = Typed(kPi), half = Exact(180);
+    tangent = SineOfSmallAngle(b * pi / half) / SineOfSmallAngle((Exact(90) - b) * pi / half);
     return true;
 }
+
+bool Finite(BoundedReal v) { return std::isfinite(v.value) && std::isfinite(v.error); }
 
 }  // namespace
 
@@ -124,60 +136,86 @@ bool LengthForSightDistance(Real g1, Real g2, Real D, const SightHeights& h, Sig
 }
 
 bool LengthForSightDistance(CurveKind kind, Real A, Real D, const SightHeights& h, SightLength& result) {
-    if (kind == CurveKind::NoCurve || A == 0 || !PositiveFinite(D)) return false;
-    Real c;
+    return LengthForSightDistance(kind, Typed(A), Typed(D), h, result) == SightStatus::Ok;
+}
+
+SightStatus LengthForSightDistance(CurveKind kind, BoundedReal A, BoundedReal D, const SightHeights& h,
+                                   SightLength& result) {
+    if (kind == CurveKind::NoCurve || A.value == 0 || !PositiveFinite(D.value)) return SightStatus::Invalid;
+    BoundedReal c;
     if (kind == CurveKind::Crest) {
-        if (!CrestConstant(h, c)) return false;
+        if (!CrestConstant(h, c)) return SightStatus::Invalid;
     } else {
-        Real tangent;
-        if (!BeamTangent(h, tangent)) return false;
-        c = 200 * (h.headlightHeight + D * tangent);
-        if (!(c > 0)) return false;  // no headlight height and a level beam light nothing ahead
+        BoundedReal tangent;
+        if (!BeamTangent(h, tangent)) return SightStatus::Invalid;
+        c = Exact(200) * (Typed(h.headlightHeight) + D * tangent);
+        if (!(c.value > 0)) return SightStatus::Invalid;  // no headlight height and a level beam light nothing ahead
     }
-    const Real shortFormula = A * (D * D) / c;
-    const Real longFormula = 2 * D - c / A;
+    if (!Finite(c)) return SightStatus::Overflow;
+    const BoundedReal shortFormula = A * (D * D) / c;
+    const BoundedReal longFormula = Exact(2) * D - c / A;
     result.kind = kind;
-    if (!std::isfinite(shortFormula)) return false;
-    if (shortFormula >= D) {
-        result.length = shortFormula;
+    if (!Finite(shortFormula)) return SightStatus::Overflow;
+    if (shortFormula.value >= D.value) {
+        result.length = shortFormula.value;
+        result.error = shortFormula.error;
         result.sightWithinCurve = true;
+    } else if (!Finite(longFormula)) {
+        // c / A beyond the range with A D^2 / c in it: |A| so small that the
+        // grade lines alone give D, by far.
+        if (longFormula.value > 0) return SightStatus::Overflow;
+        result.length = 0;
+        result.error = 0;
+        result.sightWithinCurve = false;
     } else {
-        result.length = longFormula > 0 ? longFormula : 0;
+        // max(0, x) moves no figure further from its exact value.
+        result.length = longFormula.value > 0 ? longFormula.value : 0;
+        result.error = longFormula.error;
         result.sightWithinCurve = false;
     }
-    return true;
+    return SightStatus::Ok;
 }
 
 bool SightDistanceForLength(CurveKind kind, Real A, Real L, const SightHeights& h, SightReach& result) {
-    if (!NonNegativeFinite(L) || !std::isfinite(A)) return false;
+    return SightDistanceStatus(kind, A, L, h, result) == SightStatus::Ok;
+}
+
+SightStatus SightDistanceStatus(CurveKind kind, Real A, Real L, const SightHeights& h, SightReach& result) {
+    if (!NonNegativeFinite(L) || !std::isfinite(A)) return SightStatus::Invalid;
     A = std::fabs(A);
     result = SightReach{};
     Real within, beyond, beyondDivisor;
     if (kind == CurveKind::Crest) {
-        Real c;
-        if (!CrestConstant(h, c)) return false;
-        if (A == 0) return result.unlimited = true, true;
+        BoundedReal bounded;
+        if (!CrestConstant(h, bounded)) return SightStatus::Invalid;
+        const Real c = bounded.value;
+        if (!std::isfinite(c)) return SightStatus::Overflow;
+        if (A == 0) return result.unlimited = true, SightStatus::Ok;
         within = std::sqrt(c * L / A);
         beyond = A * L + c;
         beyondDivisor = 2 * A;
     } else {
-        Real tangent;
-        if (!BeamTangent(h, tangent)) return false;
-        if (A == 0 || kind == CurveKind::NoCurve) return result.unlimited = true, true;
+        BoundedReal bounded;
+        if (!BeamTangent(h, bounded)) return SightStatus::Invalid;
+        const Real tangent = bounded.value;
+        if (A == 0 || kind == CurveKind::NoCurve) return result.unlimited = true, SightStatus::Ok;
         const Real b = 200 * L * tangent;
         within = (b + std::sqrt(b * b + 800 * A * L * h.headlightHeight)) / (2 * A);
         beyond = A * L + 200 * h.headlightHeight;
         beyondDivisor = 2 * A - 200 * tangent;
     }
+    // A figure that overflowed on the way is no distance, and no sign of an
+    // unlimited one either.
+    if (!std::isfinite(within)) return SightStatus::Overflow;
     if (L > 0 && within <= L) {
         result.distance = within;
-        return true;
+        return SightStatus::Ok;
     }
     result.sightWithinCurve = false;
-    if (!(beyondDivisor > 0)) return result.unlimited = true, true;
+    if (!(beyondDivisor > 0)) return result.unlimited = true, SightStatus::Ok;
     result.distance = beyond / beyondDivisor;
-    if (!std::isfinite(result.distance)) result.unlimited = true;
-    return true;
+    if (!std::isfinite(result.distance)) return SightStatus::Overflow;
+    return SightStatus::Ok;
 }
 
 }  // namespace quindara

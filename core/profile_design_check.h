@@ -22,10 +22,13 @@ struct PviCheck {
 
 // The curve at inner PVI `index` (from 0) as the checks take it: symmetric
 // by its length, unsymmetrical by its two branches, circular by its radius
-// and shown with its arc length, an angle point as a symmetric length 0.
+// and shown with its arc length, an angle point as a symmetric length 0;
+// A's bound worked from the PVIs' stations and elevations as read, each
+// grade as (E2 - E1) / (S2 - S1) (see design_check.h).
 CurveToCheck CurveToCheckAt(const Profile& profile, std::size_t index);
 
-// Every inner PVI, in station order.
+// Every inner PVI, in station order. When one is refused (an overflow, say)
+// its check is the last of `checks`, with CheckCurve's status.
 CriteriaStatus CheckProfile(const Profile& profile, const DesignCriteria& criteria, std::vector<PviCheck>& checks);
 
 }  // namespace quindara

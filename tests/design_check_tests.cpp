@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "design_check.h"
 #include "number_text.h"
@@ -35,9 +36,11 @@ TEST(DesignCheck, StoppingDistancesOfTheTable) {
         {100, "184.2", 185}, {110, "215.2", 220}, {120, "248.6", 250}, {130, "284.2", 285},
     };
     for (const Case& c : cases) {
-        const Real computed = ComputedStoppingDistance(c.speed, 2.5L, 3.4L);
-        EXPECT_EQ(Decimals(computed, 1), c.computed) << c.speed << " km/h";
-        EXPECT_EQ(DesignStoppingDistance(computed), c.design) << c.speed << " km/h, computed " << G(computed);
+        const BoundedReal computed = ComputedStoppingDistanceBound(c.speed, 2.5L, 3.4L);
+        EXPECT_EQ(Bits(computed.value), Bits(ComputedStoppingDistance(c.speed, 2.5L, 3.4L)));
+        EXPECT_EQ(Decimals(computed.value, 1), c.computed) << c.speed << " km/h";
+        EXPECT_EQ(DesignStoppingDistance(computed.value, computed.error), c.design)
+            << c.speed << " km/h, computed " << G(computed.value);
     }
     // Full precision at 100 km/h: 69.5 + 390/3.4 = 184.205882352941176...
     EXPECT_EQ(G(ComputedStoppingDistance(100, 2.5L, 3.4L)), "184.205882352941");
@@ -48,7 +51,8 @@ TEST(DesignCheck, DesignDistanceRoundsUpToFiveMetres) {
         Real computed, design;
     };
     const Case cases[] = {{180, 180}, {180.0000001L, 185}, {184.99L, 185}, {0.1L, 5}, {5, 5}};
-    for (const Case& c : cases) EXPECT_EQ(Bits(DesignStoppingDistance(c.computed)), Bits(c.design)) << G(c.computed);
+    for (const Case& c : cases)
+        EXPECT_EQ(Bits(DesignStoppingDistance(c.computed, Typed(c.computed).error)), Bits(c.design)) << G(c.computed);
 }
 
 // The same policy, Table 3-34 (crest, eye 1.08 m, object 0.60 m) and Table
@@ -60,7 +64,8 @@ TEST(DesignCheck, KTablesFromTheFormulas) {
     const int sagK[] = {3, 6, 9, 13, 18, 23, 30, 38, 45, 55, 63};
     for (int i = 0; i < 11; ++i) {
         const int speed = 20 + 10 * i;
-        const Real S = DesignStoppingDistance(ComputedStoppingDistance(speed, 2.5L, 3.4L));
+        const BoundedReal computed = ComputedStoppingDistanceBound(speed, 2.5L, 3.4L);
+        const Real S = DesignStoppingDistance(computed.value, computed.error);
         // A = 100 % keeps the sight distance within the curve, where K = S^2 / c.
         SightLength crest, sag;
         ASSERT_TRUE(LengthForSightDistance(CurveKind::Crest, 100, S, SightHeights{}, crest));
@@ -357,6 +362,164 @@ TEST(DesignCheck, CriteriaRejections) {
     ASSERT_EQ(DistancesFor(given, d), CriteriaStatus::Ok);
     EXPECT_EQ(d.stopping, 200);
     EXPECT_EQ(d.designStopping, 185);
+}
+
+// Lengths exactly at their least length in the typed decimals meet it; the
+// same lengths short by 1e-12 of themselves do not (drainage: past by it).
+// Each least length worked by hand: comfort 3.95 x 100^2 / 395 = 100;
+// drainage 51 x 5 = 255; crest, eye and object 1 m (c = 200 (1 + 1)^2 = 800),
+// 8 x 100^2 / 800 = 100 within the curve and 2 x 150 - 800 / 4 = 100 beyond
+// it; sag, headlight 0.5 m and a level beam (c = 100), 5 x 100^2 / 100 = 500
+// and 2 x 300 - 100 / 0.25 = 200; passing, both heights 1 m, 320 m: 6.25 x
+// 320^2 / 800 = 800.
+TEST(DesignCheck, ExactTiesMeetTheirLeastLength) {
+    DesignConstants exact;
+    exact.heights.eyeHeight = exact.heights.objectHeight = exact.passingObjectHeight = 1;
+    exact.heights.headlightHeight = 0.5L;
+    exact.heights.beamAngleDegrees = 0;
+    struct Case {
+        const char *g1, *g2, *length, *shortLength;
+        Real speed;
+        std::optional<Real> stopping;  // given
+        bool passing, curbed;
+        DesignCheck check;
+    };
+    const Case cases[] = {
+        {"-0.01", "0.0295", "100", "99.9999999999", 100, {}, false, false, DesignCheck::Comfort},
+        // Steep grades close together: A's rounding is most of the bound.
+        // 0.395 x 100^2 / 395 = 10.
+        {"0.06", "0.06395", "10", "9.99999999999", 100, {}, false, false, DesignCheck::Comfort},
+        {"-0.09", "-0.08605", "10", "9.99999999999", 100, {}, false, false, DesignCheck::Comfort},
+        {"-0.06", "-0.01", "255", "255.000000000255", 50, {}, false, true, DesignCheck::Drainage},
+        {"0.074", "-0.006", "100", "99.9999999999", 100, 100, false, false, DesignCheck::Stopping},
+        {"0.017", "-0.023", "100", "99.9999999999", 100, 150, false, false, DesignCheck::Stopping},
+        {"0.023", "0.073", "500", "499.9999999995", 100, 100, false, false, DesignCheck::Stopping},
+        {"-0.0013", "0.0012", "200", "199.9999999998", 100, 300, false, false, DesignCheck::Stopping},
+        {"0.0355", "-0.027", "800", "799.9999999992", 100, 20, true, false, DesignCheck::Passing},
+    };
+    for (const Case& c : cases) {
+        DesignCriteria k;
+        k.speed = c.speed;
+        k.constants = exact;
+        k.stoppingDistance = c.stopping;
+        k.passing = c.passing;
+        k.curbed = c.curbed;
+        for (const char* length : {c.length, c.shortLength}) {
+            CurveCheck r;
+            ASSERT_EQ(CheckCurve(SymmetricCurveOfGrades(R(c.g1), R(c.g2), R(length)), k, r), CriteriaStatus::Ok);
+            const CheckRow* row = nullptr;
+            for (const CheckRow& each : r.rows)
+                if (each.check == c.check) row = &each;
+            ASSERT_NE(row, nullptr) << c.g1 << " " << c.g2;
+            EXPECT_EQ(row->meets, length == c.length)
+                << DesignCheckWord(c.check) << " " << c.g1 << " " << c.g2 << " L " << length << " needs "
+                << G(row->requiredLength);
+        }
+    }
+}
+
+// The computed stopping distance at 40 km/h with t 3 s and a 3.75 m/s^2 is
+// 33.36 + 16.64 = 50 exactly, and at 80 km/h with 3.75 s and 6 m/s^2 83.4 +
+// 41.6 = 125: each is its own design distance. A reaction time 1e-15 longer
+// (1.1e-14 m) is past it, far more than the distance's rounding, and rounds
+// up to the next 5 m.
+TEST(DesignCheck, StoppingDistanceAtAWholeFiveMetres) {
+    struct Case {
+        Real speed;
+        const char *time, *deceleration;
+        Real design;
+    };
+    const Case cases[] = {
+        {40, "3", "3.75", 50}, {80, "3.75", "6", 125}, {40, "3.000000000000001", "3.75", 55},
+        {40, "2.999999999999999", "3.75", 50}, {80, "3.75", "5.99999999999999", 130},
+    };
+    for (const Case& c : cases) {
+        DesignCriteria k;
+        k.speed = c.speed;
+        k.constants.reactionTime = R(c.time);
+        k.constants.deceleration = R(c.deceleration);
+        DesignDistances d;
+        ASSERT_EQ(DistancesFor(k, d), CriteriaStatus::Ok);
+        EXPECT_EQ(d.designStopping, c.design) << c.time << " " << c.deceleration << ": computed " << G(d.computedStopping);
+    }
+}
+
+// A crest of A 16 % (0.01 to -0.15) and 50 m with eye and object at 1 m
+// gives 50 m of sight (16 x 50^2 / 800 = 50), exactly the computed distance
+// at 40 km/h with t 3 s and a 3.75 m/s^2; at 50 km/h it needs 70 m
+// (41.7 + 26 = 67.7, up to 70): the highest speed it meets is 40.
+TEST(DesignCheck, HighestSpeedMetAtATie) {
+    DesignCriteria k;
+    k.speed = 40;
+    k.constants.reactionTime = 3;
+    k.constants.deceleration = R("3.75");
+    k.constants.heights.eyeHeight = k.constants.heights.objectHeight = 1;
+    CurveCheck r;
+    ASSERT_EQ(CheckCurve(SymmetricCurveOfGrades(R("0.01"), R("-0.15"), 50), k, r), CriteriaStatus::Ok);
+    EXPECT_TRUE(r.Meets());
+    EXPECT_EQ(r.highestSpeed.value_or(0), 40);
+    ASSERT_EQ(CheckCurve(SymmetricCurveOfGrades(R("0.01"), R("-0.15"), R("49.99999999995")), k, r), CriteriaStatus::Ok);
+    EXPECT_FALSE(r.Meets());
+    EXPECT_EQ(r.highestSpeed.value_or(0), 30);
+}
+
+// A figure beyond the extended range (about 1.19e4932) is never a row: the
+// check says which overflowed, for which check, at which speed.
+TEST(DesignCheck, OverflowSaysWhichFigure) {
+    struct Case {
+        const char* what;
+        CurveToCheck curve;
+        DesignCriteria criteria;
+        OverflowFigure figure;
+        DesignCheck check;  // for the rows' figures
+        Real speed;
+        bool searching;
+    };
+    DesignCriteria base;
+    base.speed = 100;
+    std::vector<Case> cases;
+    auto with = [&](const char* what, CurveToCheck curve, auto change, OverflowFigure figure, DesignCheck check,
+                    Real speed, bool searching) {
+        DesignCriteria c = base;
+        change(c);
+        cases.push_back({what, curve, c, figure, check, speed, searching});
+    };
+    const CurveToCheck sag = SymmetricCurve(4, 100), crest = SymmetricCurve(-4, 100);
+    auto none = [](DesignCriteria&) {};
+    with("comfort divisor 1e-4930", sag, [](DesignCriteria& c) { c.constants.comfortDivisor = R("1e-4930"); },
+         OverflowFigure::RequiredLength, DesignCheck::Comfort, 100, false);
+    with("drainage K 1e4932", sag, [](DesignCriteria& c) { c.curbed = true, c.constants.drainageMaxK = R("1e4932"); },
+         OverflowFigure::RequiredLength, DesignCheck::Drainage, 100, false);
+    with("stopping distance 1e4930", crest, [](DesignCriteria& c) { c.stoppingDistance = R("1e4930"); },
+         OverflowFigure::RequiredLength, DesignCheck::Stopping, 100, false);
+    with("deceleration 1e-4932", crest, [](DesignCriteria& c) { c.constants.deceleration = R("1e-4932"); },
+         OverflowFigure::StoppingDistance, DesignCheck::Stopping, 100, false);
+    with("A 1e4932 %", SymmetricCurve(R("-1e4932"), 100), none, OverflowFigure::RequiredLength, DesignCheck::Stopping,
+         100, false);
+    with("A infinite", SymmetricCurveOfGrades(R("1e4931"), R("-1e4931"), 100), none, OverflowFigure::A,
+         DesignCheck::Stopping, 100, false);
+    with("A 1e-4932 %", SymmetricCurve(R("1e-4932"), 100), none, OverflowFigure::K, DesignCheck::Stopping, 100, false);
+    with("length 1e4930", SymmetricCurve(-4, R("1e4930")), none, OverflowFigure::ProvidedDistance,
+         DesignCheck::Stopping, 100, false);
+    with("unsymmetrical branches 1e4931 and 1", UnsymmetricalCurve(-4, R("1e4931"), 1), none,
+         OverflowFigure::CheckedLength, DesignCheck::Stopping, 100, false);
+    with("comfort at 130 km/h in the search", sag,
+         [](DesignCriteria& c) { c.speed = 1, c.constants.comfortDivisor = R("1e-4928"); },
+         OverflowFigure::RequiredLength, DesignCheck::Comfort, 130, true);
+    for (const Case& c : cases) {
+        CurveCheck r;
+        ASSERT_EQ(CheckCurve(c.curve, c.criteria, r), CriteriaStatus::Overflow) << c.what;
+        EXPECT_EQ(r.overflow.figure, c.figure) << c.what;
+        if (c.figure == OverflowFigure::RequiredLength || c.figure == OverflowFigure::ProvidedDistance)
+            EXPECT_EQ(r.overflow.check, c.check) << c.what;
+        EXPECT_EQ(r.overflow.speed, c.speed) << c.what;
+        EXPECT_EQ(r.overflow.searchingHighest, c.searching) << c.what;
+    }
+    // |A| so small that c / A leaves the range needs no length at all: 0, no overflow.
+    CurveCheck r;
+    ASSERT_EQ(CheckCurve(SymmetricCurve(R("-1e-4920"), 100), base, r), CriteriaStatus::Ok);
+    EXPECT_EQ(r.rows[0].requiredLength, 0);
+    EXPECT_TRUE(r.Meets());
 }
 
 // M. Rogers, Highway Engineering, Blackwell, Examples 6.8 and 6.9 (pp.

@@ -144,4 +144,42 @@ TEST(LengthForSightDistance, Rejections) {
     }
 }
 
+// A figure beyond the extended range is an overflow, never an unlimited or a
+// wrong distance: a crest of 1e4930 m gives sqrt(c L / A), about 1.3e2466 m,
+// but c L leaves the range on the way (the beyond-the-curve formula would
+// give 5e4929). A |A| so small that c / A leaves the range needs no length:
+// the grade lines alone give the distance.
+TEST(LengthForSightDistance, OverflowIsSaid) {
+    SightReach reach;
+    EXPECT_EQ(SightDistanceStatus(CurveKind::Crest, 4, R("1e4930"), SightHeights{}, reach), SightStatus::Overflow);
+    EXPECT_FALSE(SightDistanceForLength(CurveKind::Crest, 4, R("1e4930"), SightHeights{}, reach));
+    EXPECT_EQ(SightDistanceStatus(CurveKind::Sag, 4, R("1e4930"), SightHeights{}, reach), SightStatus::Overflow);
+    SightLength need;
+    EXPECT_EQ(LengthForSightDistance(CurveKind::Crest, Typed(4), Typed(R("1e4930")), SightHeights{}, need),
+              SightStatus::Overflow);
+    SightHeights tall;
+    tall.eyeHeight = R("1e4932");
+    EXPECT_EQ(LengthForSightDistance(CurveKind::Crest, Typed(4), Typed(185), tall, need), SightStatus::Overflow);
+    ASSERT_EQ(LengthForSightDistance(CurveKind::Crest, Typed(R("1e-4930")), Typed(185), SightHeights{}, need),
+              SightStatus::Ok);
+    EXPECT_EQ(need.length, 0);
+    EXPECT_FALSE(need.sightWithinCurve);
+}
+
+// The bounds: 1.1 x 3 and 3.3 differ in binary (by a unit in the last
+// place) but not in decimals, so each reaches the other; 3.3 less 1e-12 of
+// it reaches neither.
+TEST(BoundedReal, ReachesWithinTheRoundingOfItsInputs) {
+    const BoundedReal product = Typed(R("1.1")) * Exact(3), typed = Typed(R("3.3"));
+    ASSERT_NE(Bits(product.value), Bits(typed.value));
+    EXPECT_TRUE(ReachesBound(product, typed));
+    EXPECT_TRUE(ReachesBound(typed, product));
+    const BoundedReal shorter = Typed(R("3.2999999999967"));
+    EXPECT_FALSE(ReachesBound(shorter, typed));
+    EXPECT_FALSE(ReachesBound(shorter, product));
+    EXPECT_TRUE(ReachesBound(typed, shorter));
+    // The bound of a typed number is half its last place: 2^-64 of it.
+    EXPECT_EQ(Typed(1).error, std::ldexp(Real(1), -64));
+}
+
 }  // namespace

@@ -56,4 +56,35 @@ TEST(ProfileDesignCheck, EveryInnerPviAsItsOwnCurve) {
     EXPECT_EQ(G(checks[2].check.length), G(p.pvis[3].parts.circular.arcLength));  // a circular curve shows its arc
 }
 
+// A profile's A comes from grades worked in binary from its PVIs: grades
+// -0.06 and -0.01 (30 m down over 500, 5 m over 500) make A 5 % exactly in
+// decimals, and a curve of 255 m is exactly K 51 (51 x 5), which drainage
+// allows; 255.000000000255 (1e-12 more) is past it.
+TEST(ProfileDesignCheck, ExactTieOnAProfileMeetsIt) {
+    DesignCriteria k;
+    k.speed = 50;
+    k.curbed = true;
+    for (const char* length : {"255", "255.000000000255"}) {
+        const Profile p = MakeOrFail({"0 100", std::string("500 70 ") + length, "1000 65"});
+        std::vector<PviCheck> checks;
+        ASSERT_EQ(CheckProfile(p, k, checks), CriteriaStatus::Ok);
+        ASSERT_EQ(checks.size(), 1u);
+        ASSERT_EQ(checks[0].check.rows.back().check, DesignCheck::Drainage);
+        EXPECT_EQ(checks[0].check.rows.back().meets, std::string(length) == "255") << length;
+    }
+}
+
+// A curve whose figures overflow is the last of the checks, with what overflowed.
+TEST(ProfileDesignCheck, OverflowNamesItsCurve) {
+    // Grades 0.02, -0.02, -1e4926: PVI 3's A of -1e4928 % overflows the stopping check.
+    const Profile p = MakeOrFail({"0 100", "1000 120 200", "2000 100 100", "3000 -1e4929"});
+    DesignCriteria k;
+    k.speed = 50;
+    std::vector<PviCheck> checks;
+    ASSERT_EQ(CheckProfile(p, k, checks), CriteriaStatus::Overflow);
+    ASSERT_EQ(checks.size(), 2u);
+    EXPECT_EQ(checks.back().pvi, 3u);
+    EXPECT_EQ(checks.back().check.overflow.figure, OverflowFigure::RequiredLength);
+}
+
 }  // namespace

@@ -80,6 +80,42 @@ check "profile json: exit" 3 "$rc"
 matches "profile json: profile, then design" '{"query":"design-check","profile":{"file":*,"pvis":7,*},"design":{"speed":"80",*"curves":\[{"pvi":2,*"checkedAs":"sharper-branch","checkedLength":"133.333333333333",*\],"meets":false}}' "$out"
 "$vcurve" --profile "$profile" --design-speed 80 --g1 0.01 >/dev/null 2>&1; check "profile with a curve field" 2 "$?"
 
+# Exact ties: a curve whose length is exactly its least length in the typed
+# decimals (drainage: exactly its greatest) meets it, and its twin, short
+# (past) by 1e-12 or 1e-6 of the length, does not; every row against the
+# oracle. design_oracle.py ties makes them in exact fractions: comfort with
+# several divisors, drainage with several K, crest stopping and passing with
+# heights that are squares of decimals, sag stopping with a level beam.
+ties=$(python3 "$oracle" ties 20270103 150) || { echo "FAIL: tie generator"; failures=$((failures + 1)); }
+tie_count=0 tie_failures=0
+while IFS=$'\t' read -r -a f; do
+  what=${f[0]} tied=${f[1]} meets=${f[2]} rows=${f[3]}
+  got=$("$vcurve" "${f[@]:4}" --format csv); rc=$?
+  want_rc=0; case "|$rows|" in *,no\|*) want_rc=3 ;; esac
+  row=$(grep "^1,[a-z]*,[^,]*,[^,]*,[^,]*,$tied," <<<"$got")
+  tie_count=$((tie_count + 1))
+  if [ "$got" != "$header"$'\n'"${rows//|/$'\n'}" ] || [ "$rc" != "$want_rc" ] || [ "${row##*,}" != "$meets" ]; then
+    tie_failures=$((tie_failures + 1))
+    [ "$tie_failures" -le 5 ] && echo "FAIL: $what: ${f[*]:4}" && echo "  expected ($want_rc, $tied $meets): ${rows//|/ / }" && echo "  actual ($rc): $got"
+  fi
+done <<<"$ties"
+check "exact ties and their twins on one curve: cases" 300 "$tie_count"
+check "exact ties and their twins on one curve: failures" 0 "$tie_failures"
+
+# The same on whole profiles: each grade (E2 - E1) / (S2 - S1) from the
+# PVIs, ties and their twins in turn.
+tie_dir=$(mktemp -d); trap 'rm -rf "$tie_dir"' EXIT
+python3 "$oracle" tie-profiles 20270104 60 | awk -v dir="$tie_dir" '/^# [a-z]/ && !/: / {n++} {print > (dir "/profile" n ".txt")}'
+for file in "$tie_dir"/profile*.txt; do
+  read -r -a vopts <<<"$(sed -n 's/^# vcurve: //p' "$file")"
+  read -r -a oargs <<<"$(sed -n 's/^# oracle: //p' "$file")"
+  want=$(python3 "$oracle" "$file" "${oargs[@]}" csv) || { echo "FAIL: $file: oracle"; failures=$((failures + 1)); continue; }
+  got=$("$vcurve" --profile "$file" "${vopts[@]}" --format csv)
+  check "tie profile $(sed -n 1p "$file"): csv" "$header"$'\n'"$want" "$got"
+  yes=$(grep -c ',yes$' <<<"$want") no=$(grep -c ',no$' <<<"$want")
+  matches "tie profile $(sed -n 1p "$file"): both outcomes present" "[1-9]* [1-9]*" "$yes $no"
+done
+
 reject() {  # description, expected message, arguments...
   local what=$1 message=$2; shift 2
   local err; err=$("$vcurve" "$@" 2>&1 >/dev/null); local rc=$?
@@ -92,6 +128,64 @@ reject "no passing distance at 130" \
   "${crest[@]}" --design-speed 130 --passing
 reject "bad deceleration" "vcurve: the deceleration (--deceleration) must be greater than 0, not '0'" \
   "${crest[@]}" --design-speed 100 --deceleration 0
+
+# A figure beyond the extended range is refused, naming the option or the
+# curve that, given an ordinary value, would end it; never INF, never exit 3.
+overflow=" overflows (beyond about 1.19e4932, the largest number held); no check is written"
+reject "comfort divisor overflows" "vcurve: --comfort-divisor '1e-4930': the comfort check's least length$overflow" \
+  "${sag[@]}" --design-speed 100 --comfort-divisor 1e-4930
+reject "drainage K overflows" "vcurve: --drainage-k '1e4932': the drainage check's greatest length$overflow" \
+  "${sag[@]}" --design-speed 100 --drainage-k 1e4932 --curbed
+reject "deceleration overflows the stopping check" "vcurve: --deceleration '1e-4000': the stopping check's least length$overflow" \
+  "${crest[@]}" --design-speed 100 --deceleration 1e-4000
+reject "deceleration overflows the stopping distance" \
+  "vcurve: --deceleration '1e-4932': the stopping sight distance (0.278 V t + 0.039 V^2 / a)$overflow" \
+  "${crest[@]}" --design-speed 100 --deceleration 1e-4932 --format csv
+reject "given stopping distance overflows" "vcurve: --stopping-distance '1e4930': the stopping check's least length$overflow" \
+  "${crest[@]}" --design-speed 100 --stopping-distance 1e4930 --format json
+reject "grades overflow A" "vcurve: the grades (--g1 '1e4931', --g2 '-1e4931'): A (g2 - g1 in percent)$overflow" \
+  --g1 1e4931 --g2 -1e4931 --length 100 --elevation 100 --station 1000 --design-speed 100
+reject "length overflows the sight it gives" \
+  "vcurve: the length (--length '1e4930'): the sight distance the curve's length gives (stopping)$overflow" \
+  --g1 0.02 --g2 -0.02 --length 1e4930 --elevation 100 --station 1000 --design-speed 100
+reject "the search for the highest speed overflows" \
+  "vcurve: --comfort-divisor '1e-4928': the comfort check's least length at 130 km/h (in the search for the highest design speed met)$overflow" \
+  "${sag[@]}" --design-speed 1 --comfort-divisor 1e-4928
+printf '0 100\n1000 120 200\n2000 100 100\n3000 -2e4931\n' >"$tie_dir/steep.txt"
+reject "a profile's curve overflows" \
+  "vcurve: PVI 3 (line 3), its grades -0.02 and -2E4928: the stopping check's least length$overflow" \
+  --profile "$tie_dir/steep.txt" --design-speed 50
+reject "a constant overflows on a profile's curve" \
+  "vcurve: --comfort-divisor '1e-4930' at PVI 3 (line 5): the comfort check's least length$overflow" \
+  --profile "$profile" --design-speed 50 --comfort-divisor 1e-4930 --format csv
+
+# The computed stopping distance exactly at a whole 5 m is its own design
+# distance: 0.278 x 40 x 3 + 0.039 x 40^2 / 3.75 = 33.36 + 16.64 = 50; a
+# reaction time 1e-15 longer is past it (by 1.1e-14 m) and rounds up to 55.
+for t in 3:50 3.000000000000001:55; do
+  out=$("$vcurve" "${crest[@]}" --design-speed 40 --reaction-time "${t%:*}" --deceleration 3.75 --format json)
+  matches "stopping distance at a whole 5 m, t ${t%:*}" "*\"stoppingDistance\":{\"computed\":\"50\",\"design\":\"${t#*:}\",\"checked\":\"${t#*:}\",*" "$out"
+done
+# The highest speed met searches with the same rule: a crest of 16 % and
+# 50 m, eye and object 1 m, gives 16 x 50^2 / 800 = 50 m, exactly the
+# distance at 40 km/h (the oracle's rows and highest speed).
+for length in 50 49.9999999999; do
+  want=$(python3 "$oracle" curve:0.01:-0.15:$length 40 reaction-time=3 deceleration=3.75 eye-height=1 object-height=1 csv)
+  got=$("$vcurve" --g1 0.01 --g2 -0.15 --length $length --elevation 100 --station 1000 --design-speed 40 --reaction-time 3 \
+        --deceleration 3.75 --eye-height 1 --object-height 1 --format csv)
+  check "stopping tie at 40 km/h, length $length" "$header"$'\n'"$want" "$got"
+  want=$(python3 "$oracle" curve:0.01:-0.15:$length 40 reaction-time=3 deceleration=3.75 eye-height=1 object-height=1 highest)
+  got=$("$vcurve" --g1 0.01 --g2 -0.15 --length $length --elevation 100 --station 1000 --design-speed 40 --reaction-time 3 \
+        --deceleration 3.75 --eye-height 1 --object-height 1 --format json | grep -o '"highestSpeed":"[0-9]*"')
+  check "stopping tie at 40 km/h, length $length: highest speed" "\"highestSpeed\":\"${want#1:}\"" "$got"
+done
+
+# A passing distance or passing object height typed asks for the passing check.
+for given in "--passing-distance 300" "--passing-object-height 1.2" "--passing --passing-distance 300"; do
+  out=$("$vcurve" "${crest[@]}" --design-speed 100 $given --format csv | cut -d, -f6 | tr '\n' ' '); rc=$?
+  check "$given checks passing" "check stopping passing " "$out"
+done
+"$vcurve" "${crest[@]}" --count 4 --passing-distance 300 >/dev/null 2>&1; check "passing distance without a design speed" 2 "$?"
 
 "$vcurve" "${crest[@]}" --count 4 --passing >/dev/null 2>&1; check "passing without a design speed" 2 "$?"
 "$vcurve" "${crest[@]}" --design-speed 100 --count 4 >/dev/null 2>&1; check "design speed with --count" 2 "$?"

@@ -449,7 +449,33 @@ def design_corpus(profile_names, seed=20261601, single=60):
     for bad in (["--design-speed", "0"], ["--design-speed", "130", "--passing"],
                 ["--design-speed", "80", "--beam-angle", "90"], ["--design-speed", "x"]):
         lines.append("\t".join(curve + bad + ["--format", "json"]))
-    files = {"design.txt": DESIGN_PROFILE}
+    # Exact ties (met) and their twins just short (not met); figures that
+    # overflow (refused, naming the cause); a passing distance alone.
+    ties = [["--g1", "-0.06", "--g2", "-0.01", "--length", length, "--design-speed", "50", "--curbed"]
+            for length in ("255", "255.000000000255")]
+    ties += [["--g1", "-0.01", "--g2", "0.0295", "--length", length, "--design-speed", "100"]
+             for length in ("100", "99.9999999999")]
+    ties += [["--g1", "0.074", "--g2", "-0.006", "--length", "100", "--design-speed", "100", "--eye-height", "1",
+              "--object-height", "1", "--stopping-distance", "100"],
+             ["--g1", "0.023", "--g2", "0.073", "--length", "500", "--design-speed", "100", "--headlight-height",
+              "0.5", "--beam-angle", "0", "--stopping-distance", "100"],
+             ["--g1", "0.01", "--g2", "-0.15", "--length", "50", "--design-speed", "40", "--reaction-time", "3",
+              "--deceleration", "3.75", "--eye-height", "1", "--object-height", "1"]]
+    sag = ["--g1", "-0.02", "--g2", "0.02", "--length", "100"]
+    ties += [sag + ["--design-speed", "100"] + bad for bad in (
+        ["--comfort-divisor", "1e-4930"], ["--drainage-k", "1e4932", "--curbed"])]
+    ties += [curve[:6] + ["--design-speed", "100"] + bad for bad in (
+        ["--deceleration", "1e-4000"], ["--deceleration", "1e-4932"], ["--stopping-distance", "1e4930"],
+        ["--passing-distance", "300"])]
+    for i, args in enumerate(ties):
+        args = args[:6] + ["--elevation", "100", "--station", "1000"] + args[6:]
+        lines.append("\t".join(args + ["--format", formats[i % 3]]))
+    files = {"design.txt": DESIGN_PROFILE, "design-tie.txt": "0 100\n500 70 255\n1000 65\n",
+             "design-steep.txt": "0 100\n1000 120 200\n2000 100 100\n3000 -2e4931\n"}
+    for name, extra in (("design-tie.txt", ["--design-speed", "50", "--curbed"]),
+                        ("design-steep.txt", ["--design-speed", "50"]),
+                        ("design.txt", ["--design-speed", "50", "--comfort-divisor", "1e-4930"])):
+        lines.append("\t".join(["--profile", name] + extra + ["--format", "csv"]))
     for name in ["design.txt"] + sorted(profile_names):
         for fmt in formats:
             speed, separator = str(rng.choice(range(30, 121, 10))), rng.choice([".", ","])
