@@ -191,7 +191,14 @@ int RunDesign(const Options& o, const CurveFields& f, Format format, Output& out
         if (!(heights.beamAngleDegrees < 90))
             return Reject("the beam angle (--beam-angle) must be below 90 degrees, not " + Quoted(*o.beamAngle));
         SightLength result;
-        if (!LengthForSightDistance(f.g1, f.g2, D, heights, result))
+        // A's bound as the design checks take it: g1 and g2 read, subtracted and scaled.
+        const BoundedReal A = Abs((Typed(f.g2) - Typed(f.g1)) * Exact(100));
+        const SightStatus status =
+            LengthForSightDistance(f.g2 < f.g1 ? CurveKind::Crest : CurveKind::Sag, A, Typed(D), heights, result);
+        if (status == SightStatus::Overflow)
+            return Reject("the sight distance (--sight-distance) " + Quoted(o.sightDistance) +
+                          " gives a least length beyond the largest number with these fields");
+        if (status != SightStatus::Ok)
             return Reject(absA == 0 ? "the sight distance (--sight-distance) needs a curve: g1 = g2"
                                     : "the sight distance (--sight-distance) gives no length with these heights");
         closing.lengths.push_back(result.length);
@@ -204,7 +211,8 @@ int RunDesign(const Options& o, const CurveFields& f, Format format, Output& out
         if (result.length == 0)
             closing.tableNotes.push_back("The grade lines alone give this sight distance: no curve is needed.");
         if (o.lengthGiven) {
-            const bool meets = f.L >= result.length;
+            // Met when short by no more than the inputs' rounding, as the design checks decide.
+            const bool meets = ReachesBound(Typed(f.L), {result.length, result.error});
             sight += JsonString(RealToText(f.L)) + ",\"meets\":" + (meets ? "true" : "false");
             closing.tableNotes.push_back("The given length " + General(f.L) + (meets ? " meets it." : " does not meet it."));
         } else {
