@@ -76,7 +76,8 @@ struct ProfileSelection {
     bool Empty() const { return profileName.empty() && alignmentName.empty() && alignmentIndex == 0; }
 };
 
-// Larger files are refused from their size alone, before any is read.
+// A larger regular file is refused from its size alone, before any is read;
+// a pipe or a device is read up to one byte past it.
 constexpr std::uint64_t kMaxProfileFileBytes = std::uint64_t{256} << 20;
 
 // Reads the file at path (UTF-8, also on Windows). Refuses a missing file, a

@@ -59,6 +59,15 @@ check "directory as standard input message" "vcurve: cannot read standard input:
 err=$("$vcurve" --batch "$work" 2>&1 >/dev/null); rc=$?
 check "directory as batch file exit" 1 "$rc"
 check "directory as batch file message" "vcurve: cannot read the batch file '$work': Is a directory" "$err"
+# A profile on a device whose read fails says so, with the system's reason
+# (where the machine lets this one be opened: the TUN device reads nothing
+# until it is set up).
+if [ -r /dev/net/tun ] && exec 3</dev/net/tun 2>/dev/null; then
+  exec 3<&-
+  err=$("$vcurve" --profile /dev/net/tun 2>&1 >/dev/null); rc=$?
+  check "profile read error exit" 1 "$rc"
+  check "profile read error message" "vcurve: /dev/net/tun: cannot be read: File descriptor in bad state" "$err"
+fi
 
 # The extreme point named by its role, wherever its station lies: a hair
 # from the start (X = 2E-27) and at a station too large to tell from the

@@ -211,6 +211,29 @@ if command -v rsvg-convert >/dev/null; then
   rsvg-convert "$work/p.svg" -o "$work/p.png"; check "svg converts to PNG" 0 "$?"
 fi
 
+# A profile on a pipe or a FIFO, which has no size to check before it is
+# read: read as the file itself is, and refused one byte past the bound with
+# the size the bound allows.
+for f in mixed.txt circular.xml; do
+  want=$("$vcurve" --profile "$fixtures/$f" --curves --format csv | sed 1d)
+  got=$(cat "$fixtures/$f" | "$vcurve" --profile /dev/stdin --curves --format csv | sed 1d)
+  check "$f on a pipe" "$want" "$got"
+done
+mkfifo "$work/road.fifo"
+cat "$fixtures/mixed.txt" >"$work/road.fifo" &
+writer=$!
+got=$("$vcurve" --profile "$work/road.fifo" --at 450.5 --format csv); rc=$?
+# A vcurve that never opened the FIFO leaves its writer waiting.
+kill "$writer" 2>/dev/null; wait "$writer" 2>/dev/null
+check "a FIFO exit" 0 "$rc"
+check "a FIFO" "$(python3 "$oracle" "$fixtures/mixed.txt" at 450.5)" "$got"
+err=$(head -c 268435457 /dev/zero | "$vcurve" --profile /dev/stdin 2>&1 >/dev/null); rc=$?
+check "a pipe past the bound exit" 1 "$rc"
+check "a pipe past the bound" "vcurve: /dev/stdin: the file is more than 256 MB (268435456 bytes), larger than a profile file may be (256 MB)" "$err"
+err=$("$vcurve" --profile /dev/stdin </dev/null 2>&1 >/dev/null); rc=$?
+check "an empty device exit" 1 "$rc"
+check "an empty device" "vcurve: /dev/stdin: the file is empty" "$err"
+
 # Refusals: exit 1, the file named.
 reject() {  # description, message pattern, arguments...
   local what=$1 pattern=$2; shift 2
