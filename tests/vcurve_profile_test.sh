@@ -123,6 +123,12 @@ check "stream off the profile rows" "station,H,grade,part,pvi
 check "stream off the profile messages" "vcurve: line 2 of standard input is off the profile: '-5' lies before the profile's first PVI at 0.000
 vcurve: line 3 of standard input is not a station: 'abc'
 vcurve: line 5 of standard input is off the profile: '1700.001' lies after the profile's last PVI at 1700.000" "$(cat "$work/err")"
+# Lines ended as in a PVI text file: CR alone, CR LF, CR CR LF, LF; a CR
+# with no LF after it ends an empty line.
+out=$(printf '100\r450.5\r\n1240\r\r\n725\r\r1600' | "$vcurve" --profile "$fixtures/mixed.txt" --at - --format csv 2>"$work/err"); rc=$?
+check "stream line ends exit" 1 "$rc"
+check "stream line ends rows" "$(python3 "$oracle" "$fixtures/mixed.txt" at 100 450.5 1240 725 1600)" "$out"
+check "stream line ends messages" "vcurve: line 5 of standard input is not a station: ''" "$(cat "$work/err")"
 # A line too long for any station is refused unread, and an echo shows
 # control characters, not acts on them.
 out=$( (printf '100\n'; head -c 5000 /dev/zero | tr '\0' 9; printf '\n\033[2J\n') |

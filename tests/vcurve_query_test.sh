@@ -51,6 +51,23 @@ check "stream rows" "station,H,grade,part
 check "stream messages" "vcurve: line 2 of standard input is not a station: 'abc'
 vcurve: line 4 of standard input is not a station: ''" "$(cat err.$$)"
 rm -f err.$$
+# A line ends as in a PVI text file: at LF, CR LF, CR CR LF or a CR alone
+# (each CR of a run without an LF after it ends a line). The rows by hand
+# (the curve from 950 at 99 to 1050):
+# 900 on the back tangent 100 - 100 x 0.02, 1050 the curve's end and 1100
+# on the forward tangent 100 - 50 x 0.03 and 100 - 100 x 0.03, 975 on the
+# curve 99 + 25 x 0.02 - 0.05 x 25^2 / 200 = 99.34375 at grade 0.02 - 0.05 x
+# 25 / 100.
+out=$(printf '900\r1050\r\n1100\r\r\n975\r\rabc\r' | "$vcurve" "${crest[@]}" --at - --format csv 2>err.$$); rc=$?
+check "line ends exit" 1 "$rc"
+check "line ends rows" "station,H,grade,part
+900.000,98.000,0.02,back
+1050.000,98.500,-0.03,curve
+1100.000,97.000,-0.03,forward
+975.000,99.344,0.0075,curve" "$out"
+check "line ends messages" "vcurve: line 5 of standard input is not a station: ''
+vcurve: line 6 of standard input is not a station: 'abc'" "$(cat err.$$)"
+rm -f err.$$
 out=$(printf '975\n' | "$vcurve" "${crest[@]}" --at - --format json); rc=$?
 check "stream json exit" 0 "$rc"
 matches "stream json" '{"query":"at",*"points":\[{"station":"975.000","X":"25.000","H":"99.344","grade":"0.0075","part":"curve","role":"","description":""}\],"level":null,*' "$out"
