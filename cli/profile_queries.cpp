@@ -43,12 +43,6 @@ int RunCurves(const Profile& p, const ProfileSource& source, Format format, Outp
 }
 
 int RunAt(const Options& o, const Profile& p, const ProfileSource& source, Format format, Output& out) {
-    // Stations given as arguments are checked before anything is written.
-    for (const std::string& s : o.at) {
-        Real station;
-        std::string message;
-        if (s != "-" && !ReadQueryReal(s, "the station (--at)", Bound::Any, station, message)) return Reject(message);
-    }
     WriteProfileOpening(out, format, "at", p, source, kStationCsvHeader, "points");
     WriteStationHeads(out, format);
     const std::size_t failed = StreamProfileStations(p, o.at, stdin, format, out);

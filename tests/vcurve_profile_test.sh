@@ -143,6 +143,13 @@ check "argument off the profile rows" "station,H,grade,part,pvi
 check "argument off the profile message" \
   "vcurve: the station (--at) '2000' lies after the profile's last PVI at 1700.000" "$(cat "$work/err")"
 
+# A station argument that is no number is named too, and the others answered.
+out=$("$vcurve" --profile "$fixtures/mixed.txt" --at 450.5 --at abc --at 2000 --at 1240 --format csv 2>"$work/err"); rc=$?
+check "arguments refused among others exit" 1 "$rc"
+check "arguments refused among others rows" "$(python3 "$oracle" "$fixtures/mixed.txt" at 450.5 1240)" "$out"
+check "arguments refused among others messages" "vcurve: the station (--at) is not a number: 'abc'
+vcurve: the station (--at) '2000' lies after the profile's last PVI at 1700.000" "$(cat "$work/err")"
+
 # Names from a file and the file's own name reach the terminal with every
 # byte that could act on it escaped: a right-to-left override (U+202E) in an
 # alignment's name, an escape sequence in a file name.

@@ -134,6 +134,25 @@ out=$("$vcurve" --g1 -0.03 --g2 0.03 --elevation 100 --station 1000 --sight-dist
 matches "sag sight csv" "length,K
 *" "$out"
 
+# A station argument refused is named on stderr and the others answered,
+# exit 1, as a line of standard input is. By hand: 1050 is the curve's end,
+# 100 - 50 x 0.03; 975 as above. Along g1 = 1e10 from the vertex at 1000:
+# 975 lies at x = 25 from the start at 100 - 50e10, so H = -499999999900 +
+# 25e10 - 1e10 x 25^2 / 200 = -281249999900 at grade 1e10 (1 - 25 / 100).
+steep=(--g1 1e10 --g2 0 --length 100 --elevation 100 --station 1000)
+while IFS='|' read -r what rows message args; do
+  read -r -a argv <<<"$args"
+  out=$("$vcurve" "${argv[@]}" --format csv 2>err.$$ </dev/null); rc=$?
+  check "$what exit" 1 "$rc"
+  check "$what rows" "$(printf 'station,H,grade,part\n%s' "${rows//;/$'\n'}")" "$out"
+  check "$what message" "$message" "$(cat err.$$)"
+done <<EOF_CASES
+no number among stations|1050.000,98.500,-0.03,curve;975.000,99.344,0.0075,curve|vcurve: the station (--at) is not a number: 'abc'|${crest[*]} --at 1050 --at abc --at 975
+no number first|975.000,99.344,0.0075,curve|vcurve: the station (--at) is not a number: '9,75' (the decimal separator in effect is '.'; choose another with --separator)|${crest[*]} --at 9,75 --at 975
+no finite answer among stations|975.000,-281249999900.000,7500000000,curve|vcurve: the answer at the station (--at) '-1e4931' is not a finite number on this curve|${steep[*]} --at -1e4931 --at 975
+EOF_CASES
+rm -f err.$$
+
 # Rejections: exit 1 and the field named.
 reject() {  # description, expected message, arguments...
   local what=$1 expected=$2; shift 2
