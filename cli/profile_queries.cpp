@@ -120,6 +120,8 @@ int RunProfile(const Options& o) {
     ProfileSelection selection;
     if (o.profileName) selection.profileName = *o.profileName;
     if (o.alignment) selection.alignmentName = *o.alignment;
+    // Names in the messages as every text a message repeats: quoted, escaped, cut.
+    selection.showName = [](std::string_view name) { return Quoted(name); };
     if (o.alignmentIndex && !ReadIndex(*o.alignmentIndex, selection.alignmentIndex))
         return UsageError("--alignment-index takes a whole number from 1, not " + Quoted(*o.alignmentIndex));
     // The file's name as typed, shown safely; its messages may echo what the file holds.

@@ -58,13 +58,15 @@ struct Choice {
     std::string_view alignmentName, profileName;
 };
 
-std::string ShownName(std::string_view name) { return name.empty() ? "(no name)" : std::string(name); }
+std::string ShownName(std::string_view name, const ProfileSelection& s) {
+    return name.empty() ? "(no name)" : s.showName ? s.showName(name) : std::string(name);
+}
 
-std::string Listing(const std::vector<const Choice*>& choices) {
+std::string Listing(const std::vector<const Choice*>& choices, const ProfileSelection& s) {
     std::string text;
     for (const Choice* c : choices)
-        text += "\n  " + std::to_string(c->alignmentIndex) + ": " + ShownName(c->alignmentName) + " / " +
-                ShownName(c->profileName);
+        text += "\n  " + std::to_string(c->alignmentIndex) + ": " + ShownName(c->alignmentName, s) + " / " +
+                ShownName(c->profileName, s);
     return text;
 }
 
@@ -73,8 +75,9 @@ std::string SelectionText(const ProfileSelection& s) {
     std::string text;
     auto add = [&](const std::string& part) { text += (text.empty() ? "(" : ", ") + part; };
     if (s.alignmentIndex != 0) add("alignment " + std::to_string(s.alignmentIndex));
-    if (!s.alignmentName.empty()) add("alignment '" + s.alignmentName + "'");
-    if (!s.profileName.empty()) add("profile '" + s.profileName + "'");
+    auto quoted = [&](const std::string& name) { return s.showName ? s.showName(name) : "'" + name + "'"; };
+    if (!s.alignmentName.empty()) add("alignment " + quoted(s.alignmentName));
+    if (!s.profileName.empty()) add("profile " + quoted(s.profileName));
     return text + ")";
 }
 
@@ -238,7 +241,7 @@ ReadStatus ReadLandXml(std::string& bytes, const ProfileSelection& selection, Pr
     if (matching.empty()) {
         message = "no profile matches the choice " + SelectionText(selection) +
                   "; the file holds (N: alignment / profile):" +
-                  Listing(all);
+                  Listing(all, selection);
         return ReadStatus::Refused;
     }
     if (matching.size() > 1) {
@@ -248,13 +251,13 @@ ReadStatus ReadLandXml(std::string& bytes, const ProfileSelection& selection, Pr
         if (sameNames) {
             message = "alignment " + std::to_string(matching.front()->alignmentIndex) + " holds " +
                       std::to_string(matching.size()) + " profiles named " +
-                      ShownName(matching.front()->profileName) + ": none can be chosen";
+                      ShownName(matching.front()->profileName, selection) + ": none can be chosen";
             return ReadStatus::Refused;
         }
         message = std::to_string(matching.size()) +
                   " profiles match; choose one with --alignment-index N, --alignment NAME or --profile-name NAME "
                   "(N: alignment / profile):" +
-                  Listing(matching);
+                  Listing(matching, selection);
         return ReadStatus::Ambiguous;
     }
     const Choice& chosen = *matching.front();

@@ -157,9 +157,25 @@ printf '<LandXML><Alignments><Alignment name="A\xe2\x80\xaeB"><Profile><ProfAlig
   >"$work/names.xml"
 "$vcurve" --profile "$work/names.xml" 2>"$work/err" >/dev/null; rc=$?
 check "override in a listed name exit" 2 "$rc"
-matches "override in a listed name escaped" "*1: A\\\\xe2\\\\x80\\\\xaeB / P*" "$(cat "$work/err")"
+matches "override in a listed name escaped" "*1: 'A\\\\xe2\\\\x80\\\\xaeB' / 'P'*" "$(cat "$work/err")"
 out=$("$vcurve" --profile "$work/names.xml" --alignment-index 1 --curves)
 matches "override in the table's name escaped" "*of alignment \"A\\\\xe2\\\\x80\\\\xaeB\"*" "$out"
+# Each listed name is shown as messages show texts: quoted, escaped (a line
+# break in a name makes no line of the listing) and cut after 64 bytes with
+# its size, so a 100,000-byte name gives a short line.
+long=$(head -c 100000 /dev/zero | tr '\0' L)
+printf '<LandXML><Alignments><Alignment name="%s"><Profile><ProfAlign name="P&#10;  2: forged"><PVI>0 1</PVI><PVI>10 2</PVI></ProfAlign></Profile></Alignment><Alignment name="C"><Profile><ProfAlign name=""><PVI>0 1</PVI><PVI>10 2</PVI></ProfAlign></Profile></Alignment></Alignments></LandXML>' \
+  "$long" >"$work/long-name.xml"
+"$vcurve" --profile "$work/long-name.xml" 2>"$work/err" >/dev/null; rc=$?
+check "long name listed exit" 2 "$rc"
+check "long name listed" "vcurve: $work/long-name.xml: 2 profiles match; choose one with --alignment-index N, --alignment NAME or --profile-name NAME (N: alignment / profile):
+  1: '${long:0:64}...' (100000 bytes) / 'P\\x0a  2: forged'
+  2: 'C' / (no name)" "$(cat "$work/err")"
+"$vcurve" --profile "$work/long-name.xml" --profile-name "$long" 2>"$work/err" >/dev/null; rc=$?
+check "long name chosen, none matches exit" 1 "$rc"
+check "long name chosen, none matches" "vcurve: $work/long-name.xml: no profile matches the choice (profile '${long:0:64}...' (100000 bytes)); the file holds (N: alignment / profile):
+  1: '${long:0:64}...' (100000 bytes) / 'P\\x0a  2: forged'
+  2: 'C' / (no name)" "$(cat "$work/err")"
 bad=$(printf '%s/x\033[2J.txt' "$work")
 "$vcurve" --profile "$bad" 2>"$work/err"; rc=$?
 check "escape in a file name exit" 1 "$rc"
@@ -278,7 +294,7 @@ usage "exaggeration without svg" --profile "$fixtures/mixed.txt" --curves --exag
 usage "bad index" --profile "$fixtures/two-alike.xml" --alignment-index 0
 usage "ambiguous names" --profile "$fixtures/two-alike.xml" --curves
 err=$("$vcurve" --profile "$fixtures/two-alike.xml" --profile-name FGCenter 2>&1 >/dev/null)
-matches "ambiguity lists alignment / profile" "*Main street / FGCenter*Side street / FGCenter*" "$err"
+matches "ambiguity lists alignment / profile" "*'Main street' / 'FGCenter'*'Side street' / 'FGCenter'*" "$err"
 out=$("$vcurve" --profile "$fixtures/two-alike.xml" --alignment "Side street" --curves --format csv | sed -n 3p | cut -d, -f1-4)
 check "chosen by alignment" "2,100.000,22.000,symmetric" "$out"
 out=$("$vcurve" --profile "$fixtures/two-alike.xml" --alignment-index 1 --curves --format csv | wc -l)
