@@ -52,11 +52,17 @@ struct Capture {
 };
 
 // The file "@file" stands for: one path for the process, rewritten each run.
+char profileFolder[] = "/tmp/fuzz_vcurve.XXXXXX";
+
 const std::string& ProfilePath() {
     static const std::string path = [] {
-        char folder[] = "/tmp/fuzz_vcurve.XXXXXX";
-        if (mkdtemp(folder) == nullptr) std::abort();
-        return std::string(folder) + "/profile";
+        if (mkdtemp(profileFolder) == nullptr) std::abort();
+        // Each process of a forking run makes its own: none is left behind.
+        std::atexit([] {
+            unlink((std::string(profileFolder) + "/profile").c_str());
+            rmdir(profileFolder);
+        });
+        return std::string(profileFolder) + "/profile";
     }();
     return path;
 }
