@@ -23,9 +23,21 @@ namespace {
 
 constexpr std::size_t kBlock = 1 << 16;
 
-std::string_view WithoutCarriageReturn(std::string_view line) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return line;
+// The first LF or CR in [p, end), or end. The search for each goes no
+// further than a stretch at a time, so that a file of CRs alone is not
+// searched to its end for an LF at every line.
+const char* FindBreak(const char* p, const char* end) {
+    constexpr std::size_t kStretch = 256;
+    while (p < end) {
+        const char* stretchEnd = end - p > static_cast<std::ptrdiff_t>(kStretch) ? p + kStretch : end;
+        const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(stretchEnd - p));
+        const char* limit = lf ? static_cast<const char*>(lf) : stretchEnd;
+        const void* cr = std::memchr(p, '\r', static_cast<std::size_t>(limit - p));
+        if (cr) return static_cast<const char*>(cr);
+        if (lf) return limit;
+        p = stretchEnd;
+    }
+    return end;
 }
 
 }  // namespace
@@ -34,36 +46,78 @@ LineReader::LineReader(std::FILE* input, std::size_t maxLine, std::function<void
     : input_(input), fd_(fileno(input)), maxLine_(maxLine), beforeWait_(std::move(beforeWait)),
       buffer_(kBlock + maxLine + 2) {}
 
+std::size_t LineReader::BreakEnd(std::size_t at) const {
+    const char* base = buffer_.data();
+    if (base[at] == '\n') return at + 1;
+    std::size_t j = at + 1;
+    while (j < end_ && base[j] == '\r') ++j;
+    if (j < end_) return base[j] == '\n' ? j + 1 : at + 1;
+    return atEnd_ ? at + 1 : kUndecided;
+}
+
 LineStatus LineReader::Next(std::string_view& line) {
     for (;;) {
         char* base = buffer_.data();
-        const void* found = peekedFrom_ == begin_ && scanned_ == begin_
-                                ? base + peekedBreak_
-                                : std::memchr(base + scanned_, '\n', end_ - scanned_);
+        if (crsPending_) {
+            // The CRs after a CR that ended the last line, counted as they
+            // come: an LF after them makes them all one line end with it,
+            // anything else leaves each of them the end of an empty line.
+            while (begin_ < end_ && base[begin_] == '\r') ++begin_, ++pendingCrs_;
+            if (begin_ < end_ || atEnd_) {
+                crsPending_ = false;
+                if (begin_ < end_ && base[begin_] == '\n') ++begin_, pendingCrs_ = 0;
+                scanned_ = begin_;
+            }
+        }
+        if (!crsPending_ && pendingCrs_ > 0) {
+            --pendingCrs_;
+            ++lineNumber_;
+            line = {};
+            return LineStatus::Line;
+        }
+        const char* found = nullptr;
+        std::size_t next = 0;
+        if (!crsPending_) {
+            if (peekedFrom_ == begin_ && scanned_ == begin_) {
+                found = base + peekedBreak_;
+                next = peekedNext_;
+            } else {
+                found = FindBreak(base + scanned_, base + end_);
+                if (found == base + end_) found = nullptr;
+                else next = BreakEnd(static_cast<std::size_t>(found - base));
+            }
+        }
         peekedFrom_ = SIZE_MAX;
         if (found) {
-            const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(found) - base);
+            const std::size_t at = static_cast<std::size_t>(found - base);
             ++lineNumber_;
-            const std::string_view whole(base + begin_, at - begin_);
-            begin_ = scanned_ = at + 1;
+            line = std::string_view(base + begin_, at - begin_);
+            if (next == kUndecided) {
+                // The input so far ends among CRs: the line is whole, its
+                // line end not yet.
+                crsPending_ = true;
+                pendingCrs_ = end_ - (at + 1);
+                begin_ = scanned_ = end_;
+            } else {
+                begin_ = scanned_ = next;
+            }
             if (discarding_) {
                 discarding_ = false;
-                longSize_ += whole.size();
+                longSize_ += line.size();
                 line = longStart_;
                 return LineStatus::TooLong;
             }
-            line = WithoutCarriageReturn(whole);
             if (line.size() <= maxLine_) return LineStatus::Line;
             longSize_ = line.size();
             line = line.substr(0, kShownBytes);
             return LineStatus::TooLong;
         }
         scanned_ = end_;
-        // No line break in [begin_, end_): a line goes on beyond the block.
+        // No line end in [begin_, end_): a line goes on beyond the block.
         if (discarding_) {
             longSize_ += end_ - begin_;
             begin_ = scanned_ = end_ = 0;
-        } else if (end_ - begin_ > maxLine_ + 1) {  // + 1: room for a carriage return
+        } else if (end_ - begin_ > maxLine_) {
             discarding_ = true;
             longStart_.assign(base + begin_, std::min(kShownBytes, end_ - begin_));
             longSize_ = end_ - begin_;
@@ -76,8 +130,8 @@ LineStatus LineReader::Next(std::string_view& line) {
         }
         if (!atEnd_ && !Fill()) atEnd_ = true;
         if (!error_.empty()) return LineStatus::Error;
-        if (!atEnd_) continue;
-        // The input ended: a last line without a line break, if any.
+        if (!atEnd_ || crsPending_) continue;
+        // The input ended: a last line without a line end, if any.
         if (discarding_) {
             discarding_ = false;
             ++lineNumber_;
@@ -86,7 +140,7 @@ LineStatus LineReader::Next(std::string_view& line) {
         }
         if (end_ == begin_) return LineStatus::End;
         ++lineNumber_;
-        line = WithoutCarriageReturn(std::string_view(base + begin_, end_ - begin_));
+        line = std::string_view(base + begin_, end_ - begin_);
         begin_ = scanned_ = end_;
         if (line.size() <= maxLine_) return LineStatus::Line;
         longSize_ = line.size();
@@ -96,14 +150,17 @@ LineStatus LineReader::Next(std::string_view& line) {
 }
 
 bool LineReader::PeekWhole(std::string_view& next) const {
-    if (discarding_) return false;
+    if (discarding_ || crsPending_ || pendingCrs_ > 0) return false;
     const char* base = buffer_.data();
-    const void* found = std::memchr(base + begin_, '\n', end_ - begin_);
-    if (!found) return false;
+    const char* found = FindBreak(base + begin_, base + end_);
+    if (found == base + end_) return false;
+    const std::size_t at = static_cast<std::size_t>(found - base);
+    const std::size_t after = BreakEnd(at);
+    if (after == kUndecided) return false;
     peekedFrom_ = begin_;
-    peekedBreak_ = static_cast<std::size_t>(static_cast<const char*>(found) - base);
-    next = WithoutCarriageReturn(
-        std::string_view(base + begin_, static_cast<std::size_t>(static_cast<const char*>(found) - (base + begin_))));
+    peekedBreak_ = at;
+    peekedNext_ = after;
+    next = std::string_view(base + begin_, at - begin_);
     return next.size() <= maxLine_;
 }
 

@@ -43,12 +43,6 @@ int RunCurves(const Profile& p, const ProfileSource& source, Format format, Outp
 }
 
 int RunAt(const Options& o, const Profile& p, const ProfileSource& source, Format format, Output& out) {
-    // Stations given as arguments are checked before anything is written.
-    for (const std::string& s : o.at) {
-        Real station;
-        std::string message;
-        if (s != "-" && !ReadQueryReal(s, "the station (--at)", Bound::Any, station, message)) return Reject(message);
-    }
     WriteProfileOpening(out, format, "at", p, source, kStationCsvHeader, "points");
     WriteStationHeads(out, format);
     const std::size_t failed = StreamProfileStations(p, o.at, stdin, format, out);
@@ -132,6 +126,8 @@ int RunProfile(const Options& o) {
     ProfileSelection selection;
     if (o.profileName) selection.profileName = *o.profileName;
     if (o.alignment) selection.alignmentName = *o.alignment;
+    // Names in the messages as every text a message repeats: quoted, escaped, cut.
+    selection.showName = [](std::string_view name) { return Quoted(name); };
     if (o.alignmentIndex && !ReadIndex(*o.alignmentIndex, selection.alignmentIndex))
         return UsageError("--alignment-index takes a whole number from 1, not " + Quoted(*o.alignmentIndex));
     // The file's name as typed, shown safely; its messages may echo what the file holds.

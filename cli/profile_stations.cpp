@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdint>
 
+#include "curve_fields.h"
 #include "format_settings.h"
 #include "line_reader.h"
 #include "message_text.h"
@@ -192,9 +193,17 @@ std::size_t StreamProfileStations(const Profile& profile, const std::vector<std:
     std::string why;
     for (const std::string& source : sources) {
         if (source != "-") {
-            if (!writer.Line(source, why)) {  // a number: checked before anything was written
+            // A station refused is named, as a line of standard input is, and the others answered.
+            if (!writer.Line(source, why)) {
                 ++failed;
-                std::fprintf(stderr, "vcurve: the station (--at) %s %s\n", Quoted(source).c_str(), why.c_str());
+                std::string message;
+                if (why.empty()) {
+                    Real station;
+                    ReadQueryReal(source, "the station (--at)", Bound::Any, station, message);
+                } else {
+                    message = "the station (--at) " + Quoted(source) + " " + why;
+                }
+                std::fprintf(stderr, "vcurve: %s\n", message.c_str());
             }
             continue;
         }

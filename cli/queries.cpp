@@ -78,20 +78,8 @@ int RunStakeEvery(const Options& o, const CurveFields& f, Format format, Output&
 }
 
 int RunAt(const Options& o, const CurveFields& f, Format format, Output& out) {
-    // Stations given as arguments are checked before anything is written.
     const VerticalCurve curve = CurveOf(f, f.L, o);
-    for (const std::string& s : o.at) {
-        Real station;
-        std::string message;
-        if (s != "-" && !ReadQueryReal(s, "the station (--at)", Bound::Any, station, message))
-            return Reject(message);
-    }
     if (auto status = RejectNonFinite({curve, true})) return *status;
-    for (const std::string& s : o.at) {
-        Real station;
-        if (s != "-" && TryTextToReal(Utf8ToText(s), station) && !IsFinitePoint(ElevationAt(curve, station)))
-            return Reject("the answer at the station (--at) " + Quoted(s) + " is not a finite number on this curve");
-    }
     WriteOpening(out, format, "at", {curve, true}, "station,H,grade,part");
     WritePointHeads(out, format, PointColumns::Station);
     const std::size_t failed = StreamStations(curve, o.at, stdin, format, out);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "curve_fields.h"
 #include "format_settings.h"
 #include "line_reader.h"
 #include "message_text.h"
@@ -145,7 +146,23 @@ std::size_t StreamStations(const VerticalCurve& curve, const std::vector<std::st
     std::size_t failed = 0;
     for (const std::string& source : sources) {
         if (source != "-") {
-            writer.Line(source);  // checked before anything was written
+            // A station refused is named, as a line of standard input is, and the others answered.
+            switch (writer.Line(source)) {
+                case StationWriter::Outcome::Written: break;
+                case StationWriter::Outcome::NotANumber: {
+                    Real station;
+                    std::string message;
+                    ReadQueryReal(source, "the station (--at)", Bound::Any, station, message);
+                    std::fprintf(stderr, "vcurve: %s\n", message.c_str());
+                    ++failed;
+                    break;
+                }
+                case StationWriter::Outcome::NotFinite:
+                    std::fprintf(stderr, "vcurve: the answer at the station (--at) %s is not a finite number on this curve\n",
+                                 Quoted(source).c_str());
+                    ++failed;
+                    break;
+            }
             continue;
         }
         LineReader lines(input, kMaxStationLine, [&out] { out.FlushToSystem(); });

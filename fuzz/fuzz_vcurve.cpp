@@ -1,16 +1,22 @@
-// Fuzzes vcurve's whole command line: the arguments and standard input
-// together, run in process as the executable runs them. The bytes before
-// the first 0xFF are the arguments, split at NUL; the bytes after it are
-// standard input, given through a pipe. Beyond never crashing, every run
-// must end with a documented exit status, and neither output may hold a
-// byte that acts on a terminal (a control byte other than the line break),
-// nor stderr a line too long to read.
+// Fuzzes vcurve's whole command line: the arguments, standard input and a
+// profile file together, run in process as the executable runs them. The
+// bytes before the first 0xFF are the arguments, split at NUL; the bytes
+// after it are standard input, given through a pipe, up to a second 0xFF;
+// the bytes after that (0xFF included: a UTF-16 profile's mark) are written
+// to a file of the run's own, which the argument "@file" names. A profile
+// reaches vcurve either way: "--profile /dev/stdin" reads the pipe,
+// "--profile @file" the file; no other file may be named, so that no run
+// reads the machine's own files or devices. Beyond never crashing, every
+// run must end with a documented exit status, and neither output may hold
+// a byte that acts on a terminal (a control byte other than the line
+// break), nor stderr a line too long to read.
 #include <sanitizer/common_interface_defs.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -45,6 +51,22 @@ struct Capture {
     }
 };
 
+// The file "@file" stands for: one path for the process, rewritten each run.
+char profileFolder[] = "/tmp/fuzz_vcurve.XXXXXX";
+
+const std::string& ProfilePath() {
+    static const std::string path = [] {
+        if (mkdtemp(profileFolder) == nullptr) std::abort();
+        // Each process of a forking run makes its own: none is left behind.
+        std::atexit([] {
+            unlink((std::string(profileFolder) + "/profile").c_str());
+            rmdir(profileFolder);
+        });
+        return std::string(profileFolder) + "/profile";
+    }();
+    return path;
+}
+
 void Check(const std::string& text, std::size_t maxLine) {
     std::size_t line = 0;
     for (unsigned char c : text) {
@@ -70,7 +92,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const std::size_t split = bytes.find('\xFF');
     const std::string arguments = bytes.substr(0, split);
-    const std::string input = split == std::string::npos ? "" : bytes.substr(split + 1);
+    const std::string rest = split == std::string::npos ? "" : bytes.substr(split + 1);
+    const std::size_t fileSplit = rest.find('\xFF');
+    const std::string input = rest.substr(0, fileSplit);
+    const bool haveFile = fileSplit != std::string::npos;
     if (input.size() > kMaxStandardInput) return -1;
     std::vector<std::string> args;
     for (std::size_t start = 0, end; !arguments.empty(); start = end + 1) {
@@ -79,6 +104,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (end == std::string::npos) break;
     }
     if (!args.empty() && args[0] == "--batch") return -1;  // would read files named by the input
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "@file") {
+            if (!haveFile) return -1;
+            args[i] = ProfilePath();
+        } else if (args[i] == "--profile" && i + 1 < args.size() && args[i + 1] != "/dev/stdin" &&
+                   args[i + 1] != "@file") {
+            return -1;
+        }
+    }
+    if (haveFile) {
+        std::FILE* file = std::fopen(ProfilePath().c_str(), "wb");
+        const std::size_t length = rest.size() - fileSplit - 1;
+        if (file == nullptr || std::fwrite(rest.data() + fileSplit + 1, 1, length, file) != length ||
+            std::fclose(file) != 0)
+            std::abort();
+    }
 
     int pipe_ends[2];
     if (pipe(pipe_ends) != 0) std::abort();
@@ -99,7 +140,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     close(savedInput);
     quindara::cli::ResetOutputFailure();
 
-    if (status < 0 || status > 2) std::abort();
+    // 3: a design check not met.
+    if (status < 0 || status > 3) std::abort();
     Check(written, SIZE_MAX);
     Check(said, kMaxStderrLine);
     return 0;

@@ -59,20 +59,22 @@ struct Choice {
     std::string_view alignmentName, profileName;
 };
 
-// A name as a listing shows it: a line break or a control byte in it could
-// otherwise forge a line of the listing or act on the terminal.
-std::string ShownName(std::string_view name) {
+// A name as a listing shows it: as the caller's messages show texts where
+// it says how, else escaped, since a line break or a control byte in it
+// could forge a line of the listing or act on the terminal.
+std::string ShownName(std::string_view name, const ProfileSelection& s) {
     if (name.empty()) return "(no name)";
+    if (s.showName) return s.showName(name);
     std::string shown;
     AppendEscapedForMessage(shown, name, name.size());
     return shown;
 }
 
-std::string Listing(const std::vector<const Choice*>& choices) {
+std::string Listing(const std::vector<const Choice*>& choices, const ProfileSelection& s) {
     std::string text;
     for (const Choice* c : choices)
-        text += "\n  " + std::to_string(c->alignmentIndex) + ": " + ShownName(c->alignmentName) + " / " +
-                ShownName(c->profileName);
+        text += "\n  " + std::to_string(c->alignmentIndex) + ": " + ShownName(c->alignmentName, s) + " / " +
+                ShownName(c->profileName, s);
     return text;
 }
 
@@ -81,8 +83,11 @@ std::string SelectionText(const ProfileSelection& s) {
     std::string text;
     auto add = [&](const std::string& part) { text += (text.empty() ? "(" : ", ") + part; };
     if (s.alignmentIndex != 0) add("alignment " + std::to_string(s.alignmentIndex));
-    if (!s.alignmentName.empty()) add("alignment '" + ShownName(s.alignmentName) + "'");
-    if (!s.profileName.empty()) add("profile '" + ShownName(s.profileName) + "'");
+    auto quoted = [&](const std::string& name) {
+        return s.showName ? s.showName(name) : "'" + ShownName(name, s) + "'";
+    };
+    if (!s.alignmentName.empty()) add("alignment " + quoted(s.alignmentName));
+    if (!s.profileName.empty()) add("profile " + quoted(s.profileName));
     return text + ")";
 }
 
@@ -316,7 +321,7 @@ ReadStatus ReadLandXml(std::string& bytes, const ProfileSelection& selection, Pr
     if (matching.empty()) {
         message = "no profile matches the choice " + SelectionText(selection) +
                   "; the file holds (N: alignment / profile):" +
-                  Listing(all);
+                  Listing(all, selection);
         return ReadStatus::Refused;
     }
     if (matching.size() > 1) {
@@ -326,13 +331,13 @@ ReadStatus ReadLandXml(std::string& bytes, const ProfileSelection& selection, Pr
         if (sameNames) {
             message = "alignment " + std::to_string(matching.front()->alignmentIndex) + " holds " +
                       std::to_string(matching.size()) + " profiles named " +
-                      ShownName(matching.front()->profileName) + ": none can be chosen";
+                      ShownName(matching.front()->profileName, selection) + ": none can be chosen";
             return ReadStatus::Refused;
         }
         message = std::to_string(matching.size()) +
                   " profiles match; choose one with --alignment-index N, --alignment NAME or --profile-name NAME "
                   "(N: alignment / profile):" +
-                  Listing(matching);
+                  Listing(matching, selection);
         return ReadStatus::Ambiguous;
     }
     const Choice& chosen = *matching.front();

@@ -1,6 +1,10 @@
-// A profile file: checked as a file before any of it is read, then told
+// A profile file: checked as a file before any of it is read (a pipe or a
+// device, which has no size to check, read up to the bound), then told
 // LandXML or PVI text by its start, then read by the one reader.
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -24,14 +28,26 @@ std::string MegabytesText(std::uint64_t bytes) {
     return std::to_string(bytes >> 20) + " MB";
 }
 
+std::string TooLargeText(const std::string& size) {
+    return "the file is " + size + ", larger than a profile file may be (" + MegabytesText(kMaxProfileFileBytes) + ")";
+}
+
+std::FILE* OpenForReading(const std::filesystem::path& path) {
+#ifdef _WIN32
+    return _wfopen(path.c_str(), L"rb");
+#else
+    return std::fopen(path.c_str(), "rb");
+#endif
+}
+
+std::string ReadErrorText(int error) {
+    return std::string("cannot be read: ") + std::strerror(error != 0 ? error : EIO);
+}
+
 // The whole file into bytes; false with a message when it cannot be opened
 // or read.
 bool ReadWholeFile(const std::filesystem::path& path, std::uint64_t size, std::string& bytes, std::string& message) {
-#ifdef _WIN32
-    std::FILE* file = _wfopen(path.c_str(), L"rb");
-#else
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-#endif
+    std::FILE* file = OpenForReading(path);
     if (!file) {
         message = "cannot be opened";
         return false;
@@ -39,18 +55,60 @@ bool ReadWholeFile(const std::filesystem::path& path, std::uint64_t size, std::s
     bytes.reserve(static_cast<std::size_t>(size));
     AdviseLargePages(bytes.data(), bytes.capacity());
     bytes.resize(static_cast<std::size_t>(size));
+    errno = 0;
     std::size_t got = size == 0 ? 0 : std::fread(bytes.data(), 1, bytes.size(), file);
     // A file that grew since its size was taken is read to the limit and no further.
     char extra;
     const bool more = got == bytes.size() && std::fread(&extra, 1, 1, file) == 1;
     const bool failed = std::ferror(file) != 0;
+    const int error = errno;
     std::fclose(file);
-    if (failed || got != bytes.size()) {
-        message = "cannot be read";
+    if (failed) {
+        message = ReadErrorText(error);
+        return false;
+    }
+    if (got != bytes.size()) {
+        message = "shrank while it was being read";
         return false;
     }
     if (more) {
         message = "grew while it was being read";
+        return false;
+    }
+    return true;
+}
+
+// A pipe, a FIFO or a device tells no size before it is read: it is read to
+// its end, and refused as soon as it holds a byte more than a file may.
+bool ReadStream(const std::filesystem::path& path, std::string& bytes, std::string& message) {
+    std::FILE* file = OpenForReading(path);
+    if (!file) {
+        message = "cannot be opened";
+        return false;
+    }
+    constexpr std::size_t kLimit = static_cast<std::size_t>(kMaxProfileFileBytes) + 1;
+    std::size_t got = 0;
+    errno = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (got == kLimit) break;
+            bytes.resize(std::min(kLimit, std::max<std::size_t>(std::size_t{1} << 16, 2 * got)));
+        }
+        const std::size_t read = std::fread(bytes.data() + got, 1, bytes.size() - got, file);
+        got += read;
+        if (read == 0) break;
+    }
+    const bool failed = std::ferror(file) != 0;
+    const int error = errno;
+    std::fclose(file);
+    bytes.resize(got);
+    if (failed) {
+        message = ReadErrorText(error);
+        return false;
+    }
+    if (got == kLimit) {
+        message = TooLargeText("more than " + MegabytesText(kMaxProfileFileBytes) + " (" +
+                               std::to_string(kMaxProfileFileBytes) + " bytes)");
         return false;
     }
     return true;
@@ -139,9 +197,10 @@ ReadStatus ReadProfileFile(const std::string& path, const ProfileSelection& sele
         message = "a directory, not a file";
         return ReadStatus::Refused;
     }
+    std::string bytes;
     if (status.type() != std::filesystem::file_type::regular) {
-        message = "not a regular file";
-        return ReadStatus::Refused;
+        if (!ReadStream(file, bytes, message)) return ReadStatus::Refused;
+        return ReadProfileBytes(bytes, selection, out, message);
     }
     const std::uint64_t size = std::filesystem::file_size(file, error);
     if (error) {
@@ -149,15 +208,13 @@ ReadStatus ReadProfileFile(const std::string& path, const ProfileSelection& sele
         return ReadStatus::Refused;
     }
     if (size > kMaxProfileFileBytes) {
-        message = "the file is " + MegabytesText(size) + " (" + std::to_string(size) +
-                  " bytes), larger than a profile file may be (" + MegabytesText(kMaxProfileFileBytes) + ")";
+        message = TooLargeText(MegabytesText(size) + " (" + std::to_string(size) + " bytes)");
         return ReadStatus::Refused;
     }
     if (size == 0) {
         message = "the file is empty";
         return ReadStatus::Refused;
     }
-    std::string bytes;
     if (!ReadWholeFile(file, size, bytes, message)) return ReadStatus::Refused;
     return ReadProfileBytes(bytes, selection, out, message);
 }

@@ -80,11 +80,16 @@ struct ProfileSelection {
     // order (the numbers the ambiguity listing shows); 0 selects nothing.
     // For names repeated exactly. With a name as well, the name must match.
     std::size_t alignmentIndex = 0;
+    // How the messages that list or name profiles show a name, the file's
+    // or the selection's (a caller's own quoting and cutting, so that a
+    // long or strange name keeps a message readable); null: as it is.
+    std::string (*showName)(std::string_view) = nullptr;
 
     bool Empty() const { return profileName.empty() && alignmentName.empty() && alignmentIndex == 0; }
 };
 
-// Larger files are refused from their size alone, before any is read.
+// A larger regular file is refused from its size alone, before any is read;
+// a pipe or a device is read up to one byte past it.
 constexpr std::uint64_t kMaxProfileFileBytes = std::uint64_t{256} << 20;
 
 // Reads the file at path (UTF-8, also on Windows). Refuses a missing file, a

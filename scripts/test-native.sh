@@ -14,8 +14,10 @@ cmake --build build-sanitize -j "$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
 # A short run of both readers' fuzz targets, and of vcurve's whole command
-# line (arguments, then 0xFF, then standard input; its own seeds, and a
-# dictionary of the options); its outputs are captured and checked.
+# line (arguments, then 0xFF, then standard input, then 0xFF and a profile
+# file; its own seeds, single curves, profiles and design checks, and a
+# dictionary of the options and of LandXML); its outputs are captured and
+# checked.
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINDARA_FUZZ=ON -DQUINDARA_TESTS=OFF >/dev/null
 cmake --build build-fuzz -j "$jobs"
 for target in fuzz_real_reader fuzz_integer_reader; do
@@ -23,7 +25,7 @@ for target in fuzz_real_reader fuzz_integer_reader; do
   "build-fuzz/bin/$target" -max_total_time=30 -max_len=256 "build-fuzz/corpus-$target" fuzz/seeds
 done
 mkdir -p build-fuzz/corpus-fuzz_vcurve
-build-fuzz/bin/fuzz_vcurve -max_total_time=30 -max_len=1024 -dict=fuzz/vcurve.dict \
+build-fuzz/bin/fuzz_vcurve -max_total_time=30 -max_len=2048 -dict=fuzz/vcurve.dict \
   build-fuzz/corpus-fuzz_vcurve fuzz/vcurve_seeds
 mkdir -p build-fuzz/corpus-fuzz_profile_reader
 build-fuzz/bin/fuzz_profile_reader -max_total_time=30 -max_len=4096 -dict=fuzz/profile.dict \

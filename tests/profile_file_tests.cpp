@@ -6,7 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "landxml_writer.h"
 #include "profile_reader.h"
@@ -132,6 +139,56 @@ TEST_F(ProfileFile, XmlCutShortIsRefusedAsXml) {
         EXPECT_EQ(expected, message) << bytes;
     }
 }
+
+#ifndef _WIN32
+// A FIFO has no size to refuse it by: it is read, and refused one byte past
+// the bound, at the bound's own size still read.
+TEST_F(ProfileFile, FifosAreReadUpToTheBound) {
+    const std::string road = "0 10\n100 12 50\n200 11\n#";
+    struct Case {
+        const char* what;
+        std::string start;
+        std::uint64_t size;  // the start, then '#'-comment bytes up to this size
+        std::string message;  // "" when read
+    };
+    const Case cases[] = {
+        {"small", road, road.size(), ""},
+        {"empty", "", 0, "the file is empty"},
+        {"at the bound", road, kMaxProfileFileBytes, ""},
+        {"one byte over", road, kMaxProfileFileBytes + 1,
+         "the file is more than 256 MB (268435456 bytes), larger than a profile file may be (256 MB)"},
+    };
+    for (const Case& c : cases) {
+        const fs::path path = dir_ / "road.fifo";
+        fs::remove(path);
+        ASSERT_EQ(0, mkfifo(path.c_str(), 0600));
+        std::thread writer([&] {
+            const int fd = open(path.c_str(), O_WRONLY);
+            if (fd < 0) return;
+            std::uint64_t left = c.size;
+            const std::string filler(1 << 16, 'x');
+            for (const std::string* block = &c.start; left > 0; block = &filler) {
+                const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(left, block->size()));
+                if (write(fd, block->data(), n) != static_cast<ssize_t>(n)) break;
+                left -= n;
+            }
+            close(fd);
+        });
+        ProfileInput profile;
+        std::string message;
+        const ReadStatus status = ReadProfileFile(path.string(), {}, profile, message);
+        writer.join();
+        if (c.message.empty()) {
+            ASSERT_EQ(ReadStatus::Ok, status) << c.what << ": " << message;
+            EXPECT_EQ((std::vector<std::string>{"P 0 10 @1", "S 100 12 L=50 @2", "P 200 11 @3"}), Describe(profile))
+                << c.what;
+        } else {
+            EXPECT_EQ(ReadStatus::Refused, status) << c.what;
+            EXPECT_EQ(c.message, message) << c.what;
+        }
+    }
+}
+#endif
 
 // Everything a reader fills, numbers by text and all 80 bits, lines aside
 // (a written file has its own).

@@ -59,6 +59,15 @@ check "directory as standard input message" "vcurve: cannot read standard input:
 err=$("$vcurve" --batch "$work" 2>&1 >/dev/null); rc=$?
 check "directory as batch file exit" 1 "$rc"
 check "directory as batch file message" "vcurve: cannot read the batch file '$work': Is a directory" "$err"
+# A profile on a device whose read fails says so, with the system's reason
+# (where the machine lets this one be opened: the TUN device reads nothing
+# until it is set up).
+if [ -r /dev/net/tun ] && exec 3</dev/net/tun 2>/dev/null; then
+  exec 3<&-
+  err=$("$vcurve" --profile /dev/net/tun 2>&1 >/dev/null); rc=$?
+  check "profile read error exit" 1 "$rc"
+  check "profile read error message" "vcurve: /dev/net/tun: cannot be read: File descriptor in bad state" "$err"
+fi
 
 # The extreme point named by its role, wherever its station lies: a hair
 # from the start (X = 2E-27) and at a station too large to tell from the
@@ -179,6 +188,27 @@ echo 990 >&7
 IFS= read -r -t 20 row <&8
 check "second line answered" "990.000,99.400,0,curve" "$row"
 exec 7>&-; wait $!; check "slow input exit" 0 "$?"; exec 8<&-
+# A line a CR ends is answered when the CR comes, and the LF that follows
+# later makes no line of its own; nor do CRs before it (CR CR LF). A CR
+# followed by a station ends an empty line, refused as such. The curve runs
+# from 950 at 99: 99 + 0.02 x - 0.05 x^2 / 200 at x 40, 30, 20.
+rm -f "$work/in" "$work/out"; mkfifo "$work/in" "$work/out"
+"$vcurve" "${crest[@]}" --at - --format csv <"$work/in" >"$work/out" 2>"$work/err" &
+exec 7>"$work/in" 8<"$work/out"
+printf '1000\r' >&7
+IFS= read -r -t 20 header <&8; IFS= read -r -t 20 row <&8
+check "line a CR ends answered at once" $'station,H,grade,part 1000.000,99.375,-0.005,curve' "$header $row"
+printf '\n990\r' >&7
+IFS= read -r -t 20 row <&8
+check "CR then LF: one line end" "990.000,99.400,0,curve" "$row"
+printf '\r' >&7; sleep 0.2; printf '\n980\r' >&7
+IFS= read -r -t 20 row <&8
+check "CR, CR, LF: one line end" "980.000,99.375,0.005,curve" "$row"
+printf '\r970\n' >&7
+IFS= read -r -t 20 row <&8
+check "CR, CR, a station: an empty line between" "970.000,99.300,0.01,curve" "$row"
+exec 7>&-; wait $!; check "CR input exit" 1 "$?"; exec 8<&-
+check "CR input messages" "vcurve: line 4 of standard input is not a station: ''" "$(cat "$work/err")"
 # The same along a profile, whose stream reads a line ahead where one is
 # already whole: two lines written at once are both answered at once, and
 # a line alone still is. The rows are the oracle's.

@@ -123,6 +123,12 @@ check "stream off the profile rows" "station,H,grade,part,pvi
 check "stream off the profile messages" "vcurve: line 2 of standard input is off the profile: '-5' lies before the profile's first PVI at 0.000
 vcurve: line 3 of standard input is not a station: 'abc'
 vcurve: line 5 of standard input is off the profile: '1700.001' lies after the profile's last PVI at 1700.000" "$(cat "$work/err")"
+# Lines ended as in a PVI text file: CR alone, CR LF, CR CR LF, LF; a CR
+# with no LF after it ends an empty line.
+out=$(printf '100\r450.5\r\n1240\r\r\n725\r\r1600' | "$vcurve" --profile "$fixtures/mixed.txt" --at - --format csv 2>"$work/err"); rc=$?
+check "stream line ends exit" 1 "$rc"
+check "stream line ends rows" "$(python3 "$oracle" "$fixtures/mixed.txt" at 100 450.5 1240 725 1600)" "$out"
+check "stream line ends messages" "vcurve: line 5 of standard input is not a station: ''" "$(cat "$work/err")"
 # A line too long for any station is refused unread, and an echo shows
 # control characters, not acts on them.
 out=$( (printf '100\n'; head -c 5000 /dev/zero | tr '\0' 9; printf '\n\033[2J\n') |
@@ -137,6 +143,13 @@ check "argument off the profile rows" "station,H,grade,part,pvi
 check "argument off the profile message" \
   "vcurve: the station (--at) '2000' lies after the profile's last PVI at 1700.000" "$(cat "$work/err")"
 
+# A station argument that is no number is named too, and the others answered.
+out=$("$vcurve" --profile "$fixtures/mixed.txt" --at 450.5 --at abc --at 2000 --at 1240 --format csv 2>"$work/err"); rc=$?
+check "arguments refused among others exit" 1 "$rc"
+check "arguments refused among others rows" "$(python3 "$oracle" "$fixtures/mixed.txt" at 450.5 1240)" "$out"
+check "arguments refused among others messages" "vcurve: the station (--at) is not a number: 'abc'
+vcurve: the station (--at) '2000' lies after the profile's last PVI at 1700.000" "$(cat "$work/err")"
+
 # Names from a file and the file's own name reach the terminal with every
 # byte that could act on it escaped: a right-to-left override (U+202E) in an
 # alignment's name, an escape sequence in a file name.
@@ -144,9 +157,25 @@ printf '<LandXML><Alignments><Alignment name="A\xe2\x80\xaeB"><Profile><ProfAlig
   >"$work/names.xml"
 "$vcurve" --profile "$work/names.xml" 2>"$work/err" >/dev/null; rc=$?
 check "override in a listed name exit" 2 "$rc"
-matches "override in a listed name escaped" "*1: A\\\\xe2\\\\x80\\\\xaeB / P*" "$(cat "$work/err")"
+matches "override in a listed name escaped" "*1: 'A\\\\xe2\\\\x80\\\\xaeB' / 'P'*" "$(cat "$work/err")"
 out=$("$vcurve" --profile "$work/names.xml" --alignment-index 1 --curves)
 matches "override in the table's name escaped" "*of alignment \"A\\\\xe2\\\\x80\\\\xaeB\"*" "$out"
+# Each listed name is shown as messages show texts: quoted, escaped (a line
+# break in a name makes no line of the listing) and cut after 64 bytes with
+# its size, so a 100,000-byte name gives a short line.
+long=$(head -c 100000 /dev/zero | tr '\0' L)
+printf '<LandXML><Alignments><Alignment name="%s"><Profile><ProfAlign name="P&#10;  2: forged"><PVI>0 1</PVI><PVI>10 2</PVI></ProfAlign></Profile></Alignment><Alignment name="C"><Profile><ProfAlign name=""><PVI>0 1</PVI><PVI>10 2</PVI></ProfAlign></Profile></Alignment></Alignments></LandXML>' \
+  "$long" >"$work/long-name.xml"
+"$vcurve" --profile "$work/long-name.xml" 2>"$work/err" >/dev/null; rc=$?
+check "long name listed exit" 2 "$rc"
+check "long name listed" "vcurve: $work/long-name.xml: 2 profiles match; choose one with --alignment-index N, --alignment NAME or --profile-name NAME (N: alignment / profile):
+  1: '${long:0:64}...' (100000 bytes) / 'P\\x0a  2: forged'
+  2: 'C' / (no name)" "$(cat "$work/err")"
+"$vcurve" --profile "$work/long-name.xml" --profile-name "$long" 2>"$work/err" >/dev/null; rc=$?
+check "long name chosen, none matches exit" 1 "$rc"
+check "long name chosen, none matches" "vcurve: $work/long-name.xml: no profile matches the choice (profile '${long:0:64}...' (100000 bytes)); the file holds (N: alignment / profile):
+  1: '${long:0:64}...' (100000 bytes) / 'P\\x0a  2: forged'
+  2: 'C' / (no name)" "$(cat "$work/err")"
 bad=$(printf '%s/x\033[2J.txt' "$work")
 "$vcurve" --profile "$bad" 2>"$work/err"; rc=$?
 check "escape in a file name exit" 1 "$rc"
@@ -204,8 +233,8 @@ hostile "$(printf 'name="\033[2J&#10;  3: forged"')" ' name="R&#0;"' 'P&#x1b;' '
 xmllint --noout "$work/out.xml"; check "xmllint accepts the good alignment" 0 "$?"
 err=$("$vcurve" --profile "$work/hostile.xml" 2>&1 >/dev/null)
 check "the listing escapes names" 'vcurve: '"$work"'/hostile.xml: 2 profiles match; choose one with --alignment-index N, --alignment NAME or --profile-name NAME (N: alignment / profile):
-  1: Good / G
-  2: \x1B[2J\x0A  3: forged / P\x1B' "$err"
+  1: '"'Good' / 'G'"'
+  2: '"'\\x1b[2J\\x0a  3: forged' / 'P\\x1b'" "$err"
 
 # The summary: names, units, station equations, the circle's notes.
 out=$("$vcurve" --profile "$fixtures/equations.xml" --curves)
@@ -256,6 +285,29 @@ if command -v rsvg-convert >/dev/null; then
   rsvg-convert "$work/p.svg" -o "$work/p.png"; check "svg converts to PNG" 0 "$?"
 fi
 
+# A profile on a pipe or a FIFO, which has no size to check before it is
+# read: read as the file itself is, and refused one byte past the bound with
+# the size the bound allows.
+for f in mixed.txt circular.xml; do
+  want=$("$vcurve" --profile "$fixtures/$f" --curves --format csv | sed 1d)
+  got=$(cat "$fixtures/$f" | "$vcurve" --profile /dev/stdin --curves --format csv | sed 1d)
+  check "$f on a pipe" "$want" "$got"
+done
+mkfifo "$work/road.fifo"
+cat "$fixtures/mixed.txt" >"$work/road.fifo" &
+writer=$!
+got=$("$vcurve" --profile "$work/road.fifo" --at 450.5 --format csv); rc=$?
+# A vcurve that never opened the FIFO leaves its writer waiting.
+kill "$writer" 2>/dev/null; wait "$writer" 2>/dev/null
+check "a FIFO exit" 0 "$rc"
+check "a FIFO" "$(python3 "$oracle" "$fixtures/mixed.txt" at 450.5)" "$got"
+err=$(head -c 268435457 /dev/zero | "$vcurve" --profile /dev/stdin 2>&1 >/dev/null); rc=$?
+check "a pipe past the bound exit" 1 "$rc"
+check "a pipe past the bound" "vcurve: /dev/stdin: the file is more than 256 MB (268435456 bytes), larger than a profile file may be (256 MB)" "$err"
+err=$("$vcurve" --profile /dev/stdin </dev/null 2>&1 >/dev/null); rc=$?
+check "an empty device exit" 1 "$rc"
+check "an empty device" "vcurve: /dev/stdin: the file is empty" "$err"
+
 # Refusals: exit 1, the file named.
 reject() {  # description, message pattern, arguments...
   local what=$1 pattern=$2; shift 2
@@ -292,7 +344,7 @@ usage "exaggeration without svg" --profile "$fixtures/mixed.txt" --curves --exag
 usage "bad index" --profile "$fixtures/two-alike.xml" --alignment-index 0
 usage "ambiguous names" --profile "$fixtures/two-alike.xml" --curves
 err=$("$vcurve" --profile "$fixtures/two-alike.xml" --profile-name FGCenter 2>&1 >/dev/null)
-matches "ambiguity lists alignment / profile" "*Main street / FGCenter*Side street / FGCenter*" "$err"
+matches "ambiguity lists alignment / profile" "*'Main street' / 'FGCenter'*'Side street' / 'FGCenter'*" "$err"
 out=$("$vcurve" --profile "$fixtures/two-alike.xml" --alignment "Side street" --curves --format csv | sed -n 3p | cut -d, -f1-4)
 check "chosen by alignment" "2,100.000,22.000,symmetric" "$out"
 out=$("$vcurve" --profile "$fixtures/two-alike.xml" --alignment-index 1 --curves --format csv | wc -l)

@@ -51,6 +51,23 @@ check "stream rows" "station,H,grade,part
 check "stream messages" "vcurve: line 2 of standard input is not a station: 'abc'
 vcurve: line 4 of standard input is not a station: ''" "$(cat err.$$)"
 rm -f err.$$
+# A line ends as in a PVI text file: at LF, CR LF, CR CR LF or a CR alone
+# (each CR of a run without an LF after it ends a line). The rows by hand
+# (the curve from 950 at 99 to 1050):
+# 900 on the back tangent 100 - 100 x 0.02, 1050 the curve's end and 1100
+# on the forward tangent 100 - 50 x 0.03 and 100 - 100 x 0.03, 975 on the
+# curve 99 + 25 x 0.02 - 0.05 x 25^2 / 200 = 99.34375 at grade 0.02 - 0.05 x
+# 25 / 100.
+out=$(printf '900\r1050\r\n1100\r\r\n975\r\rabc\r' | "$vcurve" "${crest[@]}" --at - --format csv 2>err.$$); rc=$?
+check "line ends exit" 1 "$rc"
+check "line ends rows" "station,H,grade,part
+900.000,98.000,0.02,back
+1050.000,98.500,-0.03,curve
+1100.000,97.000,-0.03,forward
+975.000,99.344,0.0075,curve" "$out"
+check "line ends messages" "vcurve: line 5 of standard input is not a station: ''
+vcurve: line 6 of standard input is not a station: 'abc'" "$(cat err.$$)"
+rm -f err.$$
 out=$(printf '975\n' | "$vcurve" "${crest[@]}" --at - --format json); rc=$?
 check "stream json exit" 0 "$rc"
 matches "stream json" '{"query":"at",*"points":\[{"station":"975.000","X":"25.000","H":"99.344","grade":"0.0075","part":"curve","role":"","description":""}\],"level":null,*' "$out"
@@ -116,6 +133,25 @@ out=$("$vcurve" --g1 -0.03 --g2 0.03 --elevation 100 --station 1000 --sight-dist
       --beam-angle 1.5 --format csv)
 matches "sag sight csv" "length,K
 *" "$out"
+
+# A station argument refused is named on stderr and the others answered,
+# exit 1, as a line of standard input is. By hand: 1050 is the curve's end,
+# 100 - 50 x 0.03; 975 as above. Along g1 = 1e10 from the vertex at 1000:
+# 975 lies at x = 25 from the start at 100 - 50e10, so H = -499999999900 +
+# 25e10 - 1e10 x 25^2 / 200 = -281249999900 at grade 1e10 (1 - 25 / 100).
+steep=(--g1 1e10 --g2 0 --length 100 --elevation 100 --station 1000)
+while IFS='|' read -r what rows message args; do
+  read -r -a argv <<<"$args"
+  out=$("$vcurve" "${argv[@]}" --format csv 2>err.$$ </dev/null); rc=$?
+  check "$what exit" 1 "$rc"
+  check "$what rows" "$(printf 'station,H,grade,part\n%s' "${rows//;/$'\n'}")" "$out"
+  check "$what message" "$message" "$(cat err.$$)"
+done <<EOF_CASES
+no number among stations|1050.000,98.500,-0.03,curve;975.000,99.344,0.0075,curve|vcurve: the station (--at) is not a number: 'abc'|${crest[*]} --at 1050 --at abc --at 975
+no number first|975.000,99.344,0.0075,curve|vcurve: the station (--at) is not a number: '9,75' (the decimal separator in effect is '.'; choose another with --separator)|${crest[*]} --at 9,75 --at 975
+no finite answer among stations|975.000,-281249999900.000,7500000000,curve|vcurve: the answer at the station (--at) '-1e4931' is not a finite number on this curve|${steep[*]} --at -1e4931 --at 975
+EOF_CASES
+rm -f err.$$
 
 # Rejections: exit 1 and the field named.
 reject() {  # description, expected message, arguments...

@@ -374,6 +374,9 @@ def profile_corpus(seed=20261216, generated=16):
             lines.append("\t".join(base + ["--find-elevation", height, "--format", fmt]))
         lines.append("\t".join(["--profile", name, "--curves", "--separator", ","]))
         lines.append("\t".join(["--profile", name, "--to-landxml"]))
+        # A station refused among others: named, and the others answered.
+        refused = ["1O0", "abc", "9,5", f"{last + 1:g}"][sorted(files).index(name) % 4]
+        lines.append("\t".join(["--profile", name, "--at", at[0], "--at", refused, "--at", at[1], "--format", "csv"]))
     files.update(REFUSED_PROFILES)
     lines += ["\t".join(case) for case in REFUSED_CASES]
     return files, lines
