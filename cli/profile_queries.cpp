@@ -1,5 +1,11 @@
 #include "profile_queries.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+#include <algorithm>
+
 #include <cstdio>
 #include <iostream>
 
@@ -122,6 +128,23 @@ int RunSvg(const Options& o, const Profile& p, const ProfileSource& source, Outp
 
 }  // namespace
 
+namespace {
+
+// Whether `path` names the file standard input reads (/dev/stdin, /dev/fd/0,
+// a FIFO the shell also redirected to it).
+bool IsStandardInput(const std::string& path) {
+#ifdef _WIN32
+    (void)path;
+    return false;  // no file identity to compare; a Windows console has no /dev/stdin
+#else
+    struct stat file, input;
+    return stat(path.c_str(), &file) == 0 && fstat(0, &input) == 0 && file.st_dev == input.st_dev &&
+           file.st_ino == input.st_ino;
+#endif
+}
+
+}  // namespace
+
 int RunProfile(const Options& o) {
     ProfileSelection selection;
     if (o.profileName) selection.profileName = *o.profileName;
@@ -130,6 +153,9 @@ int RunProfile(const Options& o) {
     selection.showName = [](std::string_view name) { return Quoted(name); };
     if (o.alignmentIndex && !ReadIndex(*o.alignmentIndex, selection.alignmentIndex))
         return UsageError("--alignment-index takes a whole number from 1, not " + Quoted(*o.alignmentIndex));
+    if (std::find(o.at.begin(), o.at.end(), "-") != o.at.end() && IsStandardInput(*o.profile))
+        return UsageError("--at - reads the stations from standard input, which --profile " + Quoted(*o.profile) +
+                          " reads too: give the profile or the stations another way");
     // The file's name as typed, shown safely; its messages may echo what the file holds.
     const std::string file = ShownPath(*o.profile);
     ProfileInput input;

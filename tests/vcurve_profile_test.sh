@@ -355,4 +355,10 @@ check "index and name together" "1,0.000,20.000,none,,,,0.02,,,,,,,,,," "$out"
 check "index and a name that does not match" 1 "$?"
 "$vcurve" --help | grep -q -- "--profile FILE"; check "help documents --profile" 0 "$?"
 
+# The profile and the stations cannot both be standard input: the profile
+# would take it all and the stream answer nothing.
+printf '0 10\n100 12\n' | "$vcurve" --profile /dev/stdin --at - >/dev/null 2>"$work/err"
+check "profile and stations both on standard input" 2 "$?"
+matches "profile and stations both on standard input, said" "vcurve: --at - reads the stations from standard input, which --profile '/dev/stdin' reads too*" "$(head -1 "$work/err")"
+
 finish "vcurve profiles"

@@ -188,4 +188,15 @@ reject "vertical beam" "vcurve: the beam angle (--beam-angle) must be below 90 d
 "$vcurve" "${crest[@]}" --at >/dev/null 2>&1; check "at without value" 2 "$?"
 "$vcurve" --help | grep -q '"query":"stake-every|at|find-elevation'; check "help documents the json" 0 "$?"
 
+# A given length exactly at the least length meets it: a crest of A 8 % with
+# both heights 1 needs 8 100^2 / (200 (1 + 1)^2) = 100 for D = 100; short by
+# a micrometre it does not.
+sight=(--g1 0.074 --g2 -0.006 --elevation 100 --station 1000 --sight-distance 100 --eye-height 1 --object-height 1)
+out=$("$vcurve" "${sight[@]}" --length 100 --format json | grep -o '"given":"[^"]*","meets":[a-z]*')
+check "sight distance: a tie meets it" '"given":"100","meets":true' "$out"
+out=$("$vcurve" "${sight[@]}" --length 99.999999 --format json | grep -o '"given":"[^"]*","meets":[a-z]*')
+check "sight distance: a micrometre short does not" '"given":"99.999999","meets":false' "$out"
+err=$("$vcurve" "${sight[@]}" --sight-distance 1e4930 2>&1 >/dev/null); check "sight distance overflow exit" 1 "$?"
+check "sight distance overflow" "vcurve: the sight distance (--sight-distance) '1e4930' gives a least length beyond the largest number with these fields" "$err"
+
 finish "vcurve queries"
