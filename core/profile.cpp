@@ -99,20 +99,27 @@ Real GradeRounding(const PviInput& a, const PviInput& b, Real g) {
     return GradeRoundingTimesDistance(a, b, g, ds) / ds;
 }
 
-// Whether the grades a-b and b-c are the same by the typed texts:
-// (Eb - Ea) / (Sb - Sa) = (Ec - Eb) / (Sc - Sb), compared as cross products.
+// The grades a-b and b-c by the typed texts, as rises over runs.
+struct ExactGrades {
+    ExactDecimal rise1, run1, rise2, run2;
+};
+ExactGrades ExactGradesAbout(const PviInput& a, const PviInput& b, const PviInput& c) {
+    const ExactDecimal sb = Exact(b.station), eb = Exact(b.elevation);
+    return {eb - Exact(a.elevation), sb - Exact(a.station), Exact(c.elevation) - eb, Exact(c.station) - sb};
+}
+
+// Whether the grades a-b and b-c are the same by the typed texts, compared
+// as cross products.
 bool SameGradeByTexts(const PviInput& a, const PviInput& b, const PviInput& c) {
-    const ExactDecimal sa = Exact(a.station), sb = Exact(b.station), sc = Exact(c.station);
-    const ExactDecimal ea = Exact(a.elevation), eb = Exact(b.elevation), ec = Exact(c.elevation);
-    return Compare((eb - ea) * (sc - sb), (ec - eb) * (sb - sa)) == 0;
+    const ExactGrades g = ExactGradesAbout(a, b, c);
+    return Compare(g.rise1 * g.run2, g.rise2 * g.run1) == 0;
 }
 
 // The sign of g1 l1 + g2 l2, so of an unsymmetrical curve's grade at its PVI,
 // by the typed texts of PVIs a, b (with the curve's l1 and l2) and c.
 int GradeAtPviSignByTexts(const PviInput& a, const PviInput& b, const PviInput& c) {
-    const ExactDecimal sa = Exact(a.station), sb = Exact(b.station), sc = Exact(c.station);
-    const ExactDecimal ea = Exact(a.elevation), eb = Exact(b.elevation), ec = Exact(c.elevation);
-    return ((eb - ea) * (sc - sb) * Exact(b.lengthIn) + (ec - eb) * (sb - sa) * Exact(b.lengthOut)).Sign();
+    const ExactGrades g = ExactGradesAbout(a, b, c);
+    return (g.rise1 * g.run2 * Exact(b.lengthIn) + g.rise2 * g.run1 * Exact(b.lengthOut)).Sign();
 }
 
 int SignOf(Real x) { return x > 0 ? 1 : x < 0 ? -1 : 0; }
