@@ -334,6 +334,8 @@ REFUSED_PROFILES = {
     # Grades and changes of grade beyond the largest number.
     "overflow.txt": "0 1e4932\n1 -1e4932\n",
     "overflow-change.txt": "0 -5e4931\n1 5e4931 0.5\n2 -5e4931\n",
+    # Too large to draw: ticks a step below the spacing of doubles there.
+    "undrawable.txt": "1000000000000000000 100\n1000000000000000128 101\n",
 }
 REFUSED_CASES = [
     ["--profile", "hostile-names.xml", "--to-landxml"],
@@ -343,6 +345,8 @@ REFUSED_CASES = [
     ["--profile", "cut-short.xml", "--curves"],
     ["--profile", "cut-short.xml", "--to-landxml"],
     ["--profile", "overflow.txt", "--curves"],
+    ["--profile", "undrawable.txt", "--format", "svg"],
+    ["--profile", "exact-ties.txt", "--curves", "--format", "svg", "--exaggeration", "1e13"],
     ["--profile", "overflow-change.txt", "--at", "0.9", "--format", "json"],
     ["--profile", "exact-ties.txt", "--at", "2500.2", "--at", "2500.4", "--at", "300", "--at", "710", "--format", "csv"],
     ["--profile", "exact-ties.txt", "--stake-every", "50", "--format", "csv"],
@@ -377,6 +381,9 @@ def profile_corpus(seed=20261216, generated=16):
         # A station refused among others: named, and the others answered.
         refused = ["1O0", "abc", "9,5", f"{last + 1:g}"][sorted(files).index(name) % 4]
         lines.append("\t".join(["--profile", name, "--at", at[0], "--at", refused, "--at", at[1], "--format", "csv"]))
+    # The drawing of every fourth file, and of profiles it must refuse.
+    for name in sorted(files)[::4]:
+        lines.append("\t".join(["--profile", name, "--stake-every", "50", "--format", "svg"]))
     files.update(REFUSED_PROFILES)
     lines += ["\t".join(case) for case in REFUSED_CASES]
     return files, lines
