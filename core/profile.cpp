@@ -546,10 +546,11 @@ const char* NotFiniteFigure(const ProfilePvi& v, bool inner) {
         {"high or low point", v.extremeStation},
         {"high or low point's elevation", v.extremeElevation},
     };
-    // x * 0 is 0 for every finite x and NaN otherwise: one test for all.
-    Real any = 0;
-    for (const auto& f : figures) any += f.value * 0;
-    if (any != 0)
+    // Finite figures have a finite sum, but for a sum past the range, which
+    // the figures one by one then clear.
+    Real sum = 0;
+    for (const auto& f : figures) sum += f.value;
+    if (!std::isfinite(sum))
         for (const auto& f : figures)
             if (!std::isfinite(f.value)) return f.name;
     switch (v.kind) {
@@ -605,9 +606,13 @@ bool MakeProfile(const ProfileInput& input, Profile& profile, std::string& messa
     // bit: the PVI between them changes no grade, whatever the rounding of
     // the two quotients.
     profile.grades.resize(n - 1);
+    // The tangent before, its grade and its rounding bound times its length,
+    // are carried in locals: each tangent's bound is worked once, and an
+    // extended real loaded right after its store would wait for the store.
+    Real before = 0, beforeLength = 0, beforeBound = 0;
     for (std::size_t i = 0; i + 1 < n; ++i) {
-        Real& g = profile.grades[i];
-        g = (in[i + 1].elevation.value - in[i].elevation.value) / (in[i + 1].station.value - in[i].station.value);
+        const Real length = in[i + 1].station.value - in[i].station.value;
+        Real g = (in[i + 1].elevation.value - in[i].elevation.value) / length;
         if (!std::isfinite(g)) {
             message = in[i].Where() + " and " + in[i + 1].Where() + ": the grade from station " +
                       Typed(in[i].station) + " at " + Typed(in[i].elevation) + " to station " +
@@ -615,17 +620,17 @@ bool MakeProfile(const ProfileInput& input, Profile& profile, std::string& messa
                       " is larger than the largest number.";
             return false;
         }
-        if (i > 0 && g != profile.grades[i - 1]) {
-            const Real before = profile.grades[i - 1];
-            const Real ds1 = in[i].station.value - in[i - 1].station.value;
-            const Real ds2 = in[i + 1].station.value - in[i].station.value;
-            // |g - before| <= bound1 / ds1 + bound2 / ds2, multiplied out.
-            if (std::fabs(g - before) * ds1 * ds2 <=
-                    GradeRoundingTimesDistance(in[i - 1], in[i], before, ds1) * ds2 +
-                        GradeRoundingTimesDistance(in[i], in[i + 1], g, ds2) * ds1 &&
-                SameGradeByTexts(in[i - 1], in[i], in[i + 1]))
-                g = before;
-        }
+        const Real bound = GradeRoundingTimesDistance(in[i], in[i + 1], g, length);
+        // |g - before| <= beforeBound / beforeLength + bound / length, multiplied
+        // out; then the texts decide.
+        if (i > 0 && g != before &&
+            std::fabs(g - before) * beforeLength * length <= beforeBound * length + bound * beforeLength &&
+            SameGradeByTexts(in[i - 1], in[i], in[i + 1]))
+            g = before;
+        profile.grades[i] = g;
+        before = g;
+        beforeLength = length;
+        beforeBound = bound;
     }
 
     // Step 3.
