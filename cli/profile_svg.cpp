@@ -330,7 +330,10 @@ private:
             const ProfilePiece& piece = p_.pieces[k];
             if (piece.kind == PieceKind::AnglePoint) continue;
             const bool curve = piece.kind == PieceKind::Curve;
-            const double pixels = (static_cast<double>(piece.to) - static_cast<double>(piece.from)) * kx_;
+            // Worked in extended precision, as every build works it: in double,
+            // the 32-bit build's excess precision can put a whole number of
+            // pixels a hair below it and sample the curve once less.
+            const Real pixels = (piece.to - piece.from) * static_cast<Real>(kx_);
             const int samples = curve ? std::clamp(static_cast<int>(pixels / 3), pixels < 8 ? 1 : 8, 200) : 1;
             svg_ += curve ? "<polyline fill=\"none\" stroke=\"#1f5fbf\" stroke-width=\"2.5\" points=\""
                           : "<polyline fill=\"none\" stroke=\"black\" stroke-width=\"2\" points=\"";
