@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""Two builds of vcurve side by side, byte for byte: the way a change that
+must keep every output (a restructuring, a speed-up) is checked.
+
+    scripts/compare-vcurve.py OLD-VCURVE NEW-VCURVE [--cases N]
+
+Each build runs, through --batch, in one process each:
+- the Windows builds' corpus (tests/windows/vcurve_corpus.py): generated
+  single curves, whole profiles (every query, CSV, JSON, SVG, the LandXML
+  written back, refusals) and design checks;
+- N more generated single curves (3000 by default), of other seeds;
+- every fixture under tests/vcurve_profiles and tests/profiles, and every
+  file in ../shared/landxml-real when it is there, with each profile query;
+then the station streams along two profiles. Prints the count of cases and
+exits 1 at the first difference, naming the case and both outputs."""
+import argparse
+import glob
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+here = os.path.dirname(os.path.abspath(__file__))
+root = os.path.dirname(here)
+sys.path.insert(0, os.path.join(root, "tests", "windows"))
+import compare_vcurve_corpus  # noqa: E402
+import vcurve_corpus  # noqa: E402
+
+FIXTURE_QUERIES = [
+    ["--curves", "--format", "csv"],
+    ["--curves", "--format", "json"],
+    ["--curves"],
+    ["--stake-every", "20", "--format", "csv"],
+    ["--stake-every", "20", "--format", "svg"],
+    ["--find-elevation", "100", "--format", "csv"],
+    ["--to-landxml"],
+    ["--design-speed", "80", "--curbed", "--format", "csv"],
+    ["--design-speed", "60", "--passing", "--format", "json"],
+]
+
+
+def fixture_cases(work):
+    """Every fixture with every profile query, copied beside the batch; a file
+    holding several profiles also with its first alignment chosen."""
+    paths = sorted(glob.glob(os.path.join(root, "tests", "vcurve_profiles", "*")) +
+                   glob.glob(os.path.join(root, "tests", "profiles", "*.xml")) +
+                   glob.glob(os.path.join(root, "..", "shared", "landxml-real", "*.xml")))
+    lines = []
+    for n, path in enumerate(paths):
+        name = f"fixture-{n:02d}-{os.path.basename(path)}"
+        shutil.copy(path, os.path.join(work, name))
+        for query in FIXTURE_QUERIES:
+            for choice in ([], ["--alignment-index", "1"]):
+                lines.append("\t".join(["--profile", name] + choice + query))
+    return lines
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("old")
+    parser.add_argument("new")
+    parser.add_argument("--cases", type=int, default=3000)
+    args = parser.parse_args()
+    old, new = os.path.abspath(args.old), os.path.abspath(args.new)
+    with tempfile.TemporaryDirectory() as work:
+        cases = vcurve_corpus.corpus()
+        cases += vcurve_corpus.corpus(seed=20270103, cases=args.cases)
+        profiles, profile_cases = vcurve_corpus.profile_corpus()
+        designs, design_cases = vcurve_corpus.design_corpus(profiles)
+        for name, content in {**profiles, **designs}.items():
+            with open(os.path.join(work, name), "w", encoding="utf-8", newline="\n") as f:
+                f.write(content)
+        cases += profile_cases + design_cases + fixture_cases(work)
+        with open(os.path.join(work, "corpus.txt"), "w", encoding="utf-8", newline="\n") as f:
+            f.write("\n".join(cases) + "\n")
+        outputs = [subprocess.run([b, "--batch", "corpus.txt"], cwd=work, capture_output=True).stdout
+                   for b in (old, new)]
+        want, have = (compare_vcurve_corpus.records(o) for o in outputs)
+        if len(want) != len(cases) or len(have) != len(cases):
+            sys.exit(f"FAIL: {len(want)} and {len(have)} results for {len(cases)} cases")
+        for i, (w, h) in enumerate(zip(want, have)):
+            if w != h:
+                at = next((k for k in range(min(len(w), len(h))) if w[k] != h[k]), min(len(w), len(h)))
+                sys.exit(f"FAIL: case {i + 1} differs at byte {at}\n  arguments: {cases[i]!r}\n"
+                         f"  old: ...{w[max(0, at - 60):at + 60]!r}\n  new: ...{h[max(0, at - 60):at + 60]!r}")
+        print(f"{len(cases)} cases, byte for byte the same ({len(outputs[0])} bytes)")
+        compare_vcurve_corpus.compare_streams(work, old, "", new)
+
+
+if __name__ == "__main__":
+    main()
