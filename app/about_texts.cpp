@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "decode_text.h"
+#include "form/decode_text.h"
 
 namespace quindara::app {
 

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "real.h"
+#include "numbers/real.h"
 
 namespace quindara::app {
 

@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "application.h"
-#include "fp_environment.h"
+#include "arithmetic/fp_environment.h"
 #include "main_form.h"
 
 namespace {

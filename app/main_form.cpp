@@ -2,10 +2,10 @@
 
 #include "about_form.h"
 #include "application.h"
-#include "decode_text.h"
-#include "density.h"
+#include "form/decode_text.h"
+#include "form/density.h"
+#include "form/main_form_commands.h"
 #include "grid_drawing.h"
-#include "main_form_commands.h"
 
 namespace quindara::app {
 

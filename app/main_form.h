@@ -11,7 +11,7 @@
 #include "combo_box.h"
 #include "edit.h"
 #include "form.h"
-#include "form_controls.h"
+#include "form/form_controls.h"
 #include "grid_host.h"
 #include "label.h"
 #include "menu.h"

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "arithmetic/fp_environment.h"
+#include "form/form_model.h"
+#include "form/main_form_commands.h"
+#include "numbers/number_text.h"
+#include "numbers/utf8.h"
 #include "ratio_reporter.h"
-#include "form_model.h"
-#include "fp_environment.h"
-#include "main_form_commands.h"
-#include "number_text.h"
-#include "utf8.h"
 
 using namespace quindara;
 

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "arithmetic/fp_environment.h"
+#include "curve/curve_queries.h"
+#include "profile/profile.h"
 #include "ratio_reporter.h"
-#include "curve_queries.h"
-#include "fp_environment.h"
-#include "profile.h"
 
 using namespace quindara;
 

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "ratio_reporter.h"
-#include "curve_queries.h"
-#include "fp_environment.h"
-#include "number_text.h"
+#include "arithmetic/fp_environment.h"
+#include "curve/curve_queries.h"
+#include "numbers/number_text.h"
+#include "numbers/utf8.h"
 #include "output.h"
+#include "ratio_reporter.h"
 #include "station_stream.h"
-#include "utf8.h"
 
 using namespace quindara;
 using namespace quindara::cli;

@@ -22,18 +22,18 @@
 #include <string>
 #include <vector>
 
-#include "ratio_reporter.h"
-#include "curve_queries.h"
-#include "fp_environment.h"
-#include "number_text.h"
+#include "arithmetic/fp_environment.h"
+#include "curve/curve_queries.h"
+#include "numbers/number_text.h"
+#include "numbers/utf8.h"
 #include "output.h"
-#include "profile.h"
+#include "profile/profile.h"
 #include "profile_reader.h"
 #include "profile_report.h"
 #include "profile_stations.h"
 #include "pugixml.hpp"
+#include "ratio_reporter.h"
 #include "station_stream.h"
-#include "utf8.h"
 
 using namespace quindara;
 using namespace quindara::cli;

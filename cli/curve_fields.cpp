@@ -1,8 +1,8 @@
 #include "curve_fields.h"
 
 #include "message_text.h"
-#include "number_text.h"
-#include "utf8.h"
+#include "numbers/number_text.h"
+#include "numbers/utf8.h"
 
 namespace quindara::cli {
 

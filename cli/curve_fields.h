@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "numbers/real.h"
 #include "options.h"
-#include "real.h"
 
 namespace quindara::cli {
 

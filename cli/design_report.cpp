@@ -5,8 +5,8 @@
 #include <iostream>
 
 #include "message_text.h"
-#include "number_text.h"
-#include "utf8.h"
+#include "numbers/number_text.h"
+#include "numbers/utf8.h"
 
 namespace quindara::cli {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "curve/design_check.h"
 #include "curve_fields.h"
-#include "design_check.h"
-#include "profile_design_check.h"
 #include "options.h"
+#include "profile/profile_design_check.h"
 #include "profile_report.h"
 #include "query_report.h"
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "format_settings.h"
-#include "utf8.h"
+#include "numbers/format_settings.h"
+#include "numbers/utf8.h"
 
 namespace quindara::cli {
 

@@ -3,9 +3,9 @@
 #include <iostream>
 
 #include "message_text.h"
+#include "numbers/utf8.h"
 #include "output.h"
 #include "separator_rule.h"
-#include "utf8.h"
 
 namespace quindara::cli {
 

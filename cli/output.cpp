@@ -4,8 +4,8 @@
 #include <cstring>
 #include <iostream>
 
-#include "number_text.h"
-#include "utf8.h"
+#include "numbers/number_text.h"
+#include "numbers/utf8.h"
 
 namespace quindara::cli {
 

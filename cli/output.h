@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "real.h"
+#include "numbers/real.h"
 
 namespace quindara::cli {
 

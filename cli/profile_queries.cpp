@@ -13,13 +13,13 @@
 #include "design_report.h"
 #include "landxml_writer.h"
 #include "message_text.h"
-#include "number_text.h"
-#include "profile.h"
+#include "numbers/number_text.h"
+#include "numbers/utf8.h"
+#include "profile/profile.h"
 #include "profile_reader.h"
 #include "profile_report.h"
 #include "profile_stations.h"
 #include "profile_svg.h"
-#include "utf8.h"
 
 namespace quindara::cli {
 

@@ -5,10 +5,10 @@
 #include <charconv>
 #include <string_view>
 
-#include "format_settings.h"
 #include "message_text.h"
-#include "number_text.h"
-#include "utf8.h"
+#include "numbers/format_settings.h"
+#include "numbers/number_text.h"
+#include "numbers/utf8.h"
 
 namespace quindara::cli {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "profile.h"
+#include "profile/profile.h"
 #include "query_report.h"
 
 namespace quindara::cli {

@@ -7,13 +7,13 @@
 #include <cstdint>
 
 #include "curve_fields.h"
-#include "format_settings.h"
 #include "line_reader.h"
 #include "message_text.h"
-#include "number_text.h"
+#include "numbers/format_settings.h"
+#include "numbers/number_text.h"
+#include "numbers/utf8.h"
 #include "profile_report.h"
 #include "station_stream.h"
-#include "utf8.h"
 
 namespace quindara::cli {
 

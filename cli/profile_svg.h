@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "output.h"
-#include "profile.h"
+#include "profile/profile.h"
 
 namespace quindara::cli {
 

@@ -3,15 +3,15 @@
 #include <cmath>
 #include <iostream>
 
+#include "curve/curve_queries.h"
+#include "curve/design_length.h"
 #include "curve_fields.h"
-#include "curve_queries.h"
-#include "design_length.h"
 #include "design_report.h"
 #include "message_text.h"
-#include "number_text.h"
+#include "numbers/number_text.h"
+#include "numbers/utf8.h"
 #include "query_report.h"
 #include "station_stream.h"
-#include "utf8.h"
 
 namespace quindara::cli {
 

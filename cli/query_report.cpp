@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "format_settings.h"
-#include "main_form_texts.h"
-#include "number_text.h"
-#include "utf8.h"
+#include "form/main_form_texts.h"
+#include "numbers/format_settings.h"
+#include "numbers/number_text.h"
+#include "numbers/utf8.h"
 
 namespace quindara::cli {
 

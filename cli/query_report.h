@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "curve_queries.h"
+#include "curve/curve_queries.h"
 #include "output.h"
 
 namespace quindara::cli {

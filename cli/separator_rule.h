@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "real.h"
+#include "numbers/real.h"
 
 namespace quindara::cli {
 

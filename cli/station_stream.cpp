@@ -7,11 +7,11 @@
 #include <cmath>
 
 #include "curve_fields.h"
-#include "format_settings.h"
 #include "line_reader.h"
 #include "message_text.h"
-#include "number_text.h"
-#include "utf8.h"
+#include "numbers/format_settings.h"
+#include "numbers/number_text.h"
+#include "numbers/utf8.h"
 
 namespace quindara::cli {
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "number_text.h"
+#include "numbers/number_text.h"
+#include "numbers/utf8.h"
 #include "query_report.h"
-#include "utf8.h"
 
 namespace quindara::cli {
 

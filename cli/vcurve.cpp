@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "format_settings.h"
-#include "fp_environment.h"
+#include "arithmetic/fp_environment.h"
 #include "line_reader.h"
 #include "message_text.h"
+#include "numbers/format_settings.h"
+#include "numbers/utf8.h"
 #include "options.h"
 #include "output.h"
 #include "profile_queries.h"
 #include "queries.h"
 #include "separator_rule.h"
-#include "utf8.h"
 #include "window_report.h"
 
 #ifdef _WIN32

@@ -7,12 +7,12 @@
 #include <iostream>
 
 #include "curve_fields.h"
-#include "form_model.h"
-#include "main_form_commands.h"
+#include "form/form_model.h"
+#include "form/main_form_commands.h"
 #include "message_text.h"
-#include "number_text.h"
+#include "numbers/number_text.h"
+#include "numbers/utf8.h"
 #include "output.h"
-#include "utf8.h"
 
 namespace quindara::cli {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "fuzz_input.h"
-#include "number_text.h"
+#include "numbers/number_text.h"
 
 using namespace quindara;
 

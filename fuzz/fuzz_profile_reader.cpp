@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "extended_bits.h"
-#include "fp_environment.h"
+#include "arithmetic/fp_environment.h"
 #include "landxml_writer.h"
+#include "numbers/extended_bits.h"
 #include "profile_reader.h"
 
 using namespace quindara;

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "extended_bits.h"
-#include "fp_environment.h"
+#include "arithmetic/fp_environment.h"
 #include "fuzz_input.h"
-#include "number_text.h"
+#include "numbers/extended_bits.h"
+#include "numbers/number_text.h"
 
 using namespace quindara;
 

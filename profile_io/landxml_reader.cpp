@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "large_pages.h"
 #include "line_index.h"
+#include "profile/large_pages.h"
 #include "profile_reader.h"
 #include "pugixml.hpp"
-#include "xml_memory.h"
 #include "xml_encoding.h"
+#include "xml_memory.h"
 #include "xml_number.h"
 #include "xml_text.h"
 

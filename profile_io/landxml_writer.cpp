@@ -1,6 +1,6 @@
 #include "landxml_writer.h"
 
-#include "number_text.h"
+#include "numbers/number_text.h"
 #include "xml_number.h"
 #include "xml_text.h"
 

@@ -30,7 +30,7 @@
 
 #include <string>
 
-#include "profile_input.h"
+#include "profile/profile_input.h"
 
 namespace quindara {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-#include "large_pages.h"
+#include "profile/large_pages.h"
 #include "profile_reader.h"
 #include "xml_encoding.h"
 

@@ -1,5 +1,5 @@
 // Reading a vertical alignment from a file into the plain ProfileInput
-// (core/profile_input.h): a LandXML document or a PVI text file.
+// (core/profile/profile_input.h): a LandXML document or a PVI text file.
 //
 //   ReadProfileFile("road.xml", {}, out, message)
 //       -> Ok: out.pvis in file order, out.alignmentName "Road 1",
@@ -61,7 +61,7 @@
 #include <string>
 #include <string_view>
 
-#include "profile_input.h"
+#include "profile/profile_input.h"
 
 namespace quindara {
 

@@ -1,6 +1,6 @@
 #include "xml_number.h"
 
-#include "number_text.h"
+#include "numbers/number_text.h"
 #include "xml_text.h"
 
 namespace quindara {

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "profile_input.h"
+#include "profile/profile_input.h"
 
 namespace quindara {
 

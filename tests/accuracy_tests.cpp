@@ -7,9 +7,9 @@
 
 #include <random>
 
-#include "curve_queries.h"
+#include "curve/curve_queries.h"
 #include "exact_rational.h"
-#include "number_text.h"
+#include "numbers/number_text.h"
 #include "real_text.h"
 #include "test_support.h"
 

@@ -3,11 +3,12 @@
 #include <cmath>
 #include <limits>
 
-#include "decode_text.h"
-#include "density.h"
-#include "exceptions.h"
-#include "fp_environment.h"
-#include "number_text.h"
+#include "arithmetic/exceptions.h"
+#include "arithmetic/fp_environment.h"
+#include "arithmetic/real_rounding.h"
+#include "form/decode_text.h"
+#include "form/density.h"
+#include "numbers/number_text.h"
 #include "test_support.h"
 
 using namespace quindara;

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "compact_text.h"
+#include "numbers/compact_text.h"
 
 using quindara::CompactText;
 

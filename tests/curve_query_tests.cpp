@@ -6,9 +6,9 @@
 #include <cmath>
 #include <limits>
 
-#include "curve_queries.h"
+#include "curve/curve_queries.h"
 #include "form_fixture.h"
-#include "number_text.h"
+#include "numbers/number_text.h"
 #include "real_text.h"
 
 using namespace quindara;

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <optional>
 
-#include "design_check.h"
-#include "number_text.h"
+#include "curve/design_check.h"
+#include "numbers/number_text.h"
 #include "real_text.h"
 #include "test_support.h"
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "design_length.h"
-#include "number_text.h"
+#include "curve/design_length.h"
+#include "numbers/number_text.h"
 #include "real_text.h"
 #include "test_support.h"
 

@@ -2,7 +2,7 @@
 // without rounding, and the binary value of a Real taken exactly.
 #include <gtest/gtest.h>
 
-#include "exact_decimal.h"
+#include "numbers/exact_decimal.h"
 #include "test_support.h"
 
 using namespace quindara;

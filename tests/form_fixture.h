@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "form_model.h"
-#include "main_form_commands.h"
+#include "form/form_model.h"
+#include "form/main_form_commands.h"
 #include "test_support.h"
 
 namespace quindara::testing {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "format_settings.h"
-#include "number_text.h"
+#include "numbers/format_settings.h"
+#include "numbers/number_text.h"
 #include "test_support.h"
 
 using namespace quindara;

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <random>
 
-#include "extended_bits.h"
-#include "leading_digits.h"
-#include "number_text.h"
+#include "numbers/extended_bits.h"
+#include "numbers/leading_digits.h"
+#include "numbers/number_text.h"
 #include "test_support.h"
 
 using namespace quindara;

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "arithmetic/fp_environment.h"
+#include "form/main_form_texts.h"
 #include "form_fixture.h"
-#include "fp_environment.h"
-#include "main_form_texts.h"
-#include "number_text.h"
+#include "numbers/number_text.h"
 
 using namespace quindara;
 using namespace quindara::testing;

@@ -11,8 +11,8 @@
 #include <random>
 
 #include "exact_rational.h"
-#include "number_text.h"
-#include "profile.h"
+#include "numbers/number_text.h"
+#include "profile/profile.h"
 #include "profile_fixture.h"
 #include "test_support.h"
 

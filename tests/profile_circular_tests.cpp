@@ -10,8 +10,8 @@
 #include <cfloat>
 #include <cmath>
 
-#include "number_text.h"
-#include "profile.h"
+#include "numbers/number_text.h"
+#include "profile/profile.h"
 #include "profile_fixture.h"
 #include "test_support.h"
 

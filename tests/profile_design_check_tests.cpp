@@ -3,8 +3,8 @@
 // K texts worked by hand: 200 / 3, 40 x 100 / 60 / 3, 3000 / 100.
 #include <gtest/gtest.h>
 
-#include "number_text.h"
-#include "profile_design_check.h"
+#include "numbers/number_text.h"
+#include "profile/profile_design_check.h"
 #include "profile_fixture.h"
 
 using namespace quindara;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "profile.h"
+#include "profile/profile.h"
 #include "real_text.h"
 
 namespace quindara::testing {

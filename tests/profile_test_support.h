@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "profile_input.h"
+#include "profile/profile_input.h"
 #include "test_support.h"
 
 namespace quindara::testing {

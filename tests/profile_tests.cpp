@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <random>
 
-#include "curve_queries.h"
-#include "number_text.h"
-#include "profile.h"
+#include "curve/curve_queries.h"
+#include "numbers/number_text.h"
+#include "profile/profile.h"
 #include "profile_fixture.h"
 #include "real_text.h"
 #include "test_support.h"

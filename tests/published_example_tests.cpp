@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "curve_queries.h"
-#include "design_length.h"
-#include "number_text.h"
+#include "curve/curve_queries.h"
+#include "curve/design_length.h"
+#include "numbers/number_text.h"
 #include "real_text.h"
 #include "test_support.h"
 

@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "number_text.h"
+#include "numbers/number_text.h"
 #include "test_support.h"
 
 namespace quindara::testing {

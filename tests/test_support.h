@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "extended_bits.h"
-#include "real.h"
-#include "utf8.h"
+#include "numbers/extended_bits.h"
+#include "numbers/real.h"
+#include "numbers/utf8.h"
 
 namespace quindara::testing {
 

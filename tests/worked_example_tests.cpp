@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "form_fixture.h"
-#include "format_settings.h"
+#include "numbers/format_settings.h"
 
 using namespace quindara;
 using namespace quindara::testing;

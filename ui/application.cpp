@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "design_text.h"
-#include "format_settings.h"
+#include "numbers/format_settings.h"
+#include "numbers/utf8.h"
 #include "string_grid.h"
-#include "utf8.h"
 
 namespace quindara::ui {
 

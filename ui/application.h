@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "exceptions.h"
+#include "arithmetic/exceptions.h"
 #include "form.h"
 #include "window_proc.h"
 

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "form_controls.h"
+#include "form/form_controls.h"
 
 namespace quindara::ui {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <tuple>
 
-#include "form_controls.h"  // FontStyles
-#include "real.h"           // Text, TextView
+#include "form/form_controls.h"  // FontStyles
+#include "numbers/real.h"          // Text, TextView
 
 namespace quindara::ui {
 

@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "exceptions.h"
+#include "arithmetic/exceptions.h"
 
 namespace quindara::ui {
 

@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-#include "form_controls.h"
+#include "form/form_controls.h"
 
 namespace quindara::ui {
 

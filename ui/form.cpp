@@ -1,6 +1,6 @@
 #include "form.h"
 
-#include "fp_environment.h"
+#include "arithmetic/fp_environment.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "component.h"
-#include "real.h"
+#include "numbers/real.h"
 
 namespace quindara::ui {
 

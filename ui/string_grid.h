@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "canvas.h"
-#include "cell_store.h"
-#include "form_controls.h"
+#include "form/cell_store.h"
+#include "form/form_controls.h"
 
 namespace quindara::ui {
 

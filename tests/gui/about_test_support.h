@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "about_form.h"
-#include "main_form_test_support.h"
-#include "pixels.h"
 #include "application.h"
 #include "main_form.h"
+#include "main_form_test_support.h"
+#include "pixels.h"
 
 namespace quindara::testing {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "fp_environment.h"
+#include "arithmetic/fp_environment.h"
 #include "main_form_test_support.h"
 #include "pixels.h"
 

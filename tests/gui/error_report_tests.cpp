@@ -7,8 +7,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "exceptions.h"
-#include "fp_environment.h"
+#include "arithmetic/exceptions.h"
+#include "arithmetic/fp_environment.h"
 #include "main_form_test_support.h"
 
 namespace quindara::testing {

@@ -7,8 +7,8 @@
 // program in program_tests.cpp).
 #include <gtest/gtest.h>
 
-#include "format_settings.h"
 #include "main_form_test_support.h"
+#include "numbers/format_settings.h"
 
 namespace quindara::testing {
 namespace {

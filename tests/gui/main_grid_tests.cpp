@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "form_model.h"
-#include "main_form_commands.h"
-#include "number_text.h"
+#include "form/form_model.h"
+#include "form/main_form_commands.h"
 #include "main_form_test_support.h"
+#include "numbers/number_text.h"
 #include "pixels.h"
 
 namespace quindara::testing {

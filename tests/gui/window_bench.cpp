@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "form_model.h"
-#include "main_form_commands.h"
+#include "form/form_model.h"
+#include "form/main_form_commands.h"
 #include "main_form_test_support.h"
 
 using namespace quindara;
