@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [[ ! -x build/bin/profile_read_bench ]]; then
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUINDARA_BENCH=ON >/dev/null
+  cmake --preset native >/dev/null
   cmake --build build -j2 --target profile_read_bench
 fi
 build/bin/profile_read_bench --benchmark_min_time="${MIN_TIME:-1}" --benchmark_repetitions="${REPETITIONS:-3}" \

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [[ ! -x build/bin/vcurve_profile_bench || ! -x build/bin/vcurve ]]; then
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUINDARA_BENCH=ON >/dev/null
+  cmake --preset native >/dev/null
   cmake --build build -j2 --target vcurve_profile_bench vcurve
 fi
 build/bin/vcurve_profile_bench --benchmark_min_time="${MIN_TIME:-1}" --benchmark_repetitions="${REPETITIONS:-3}" \

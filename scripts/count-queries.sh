@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bench=${QUERY_BENCH:-build/bin/query_bench}  # another build's benchmark may be named
 if [[ ! -x $bench ]]; then
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUINDARA_BENCH=ON >/dev/null
+  cmake --preset native >/dev/null
   cmake --build build -j2 --target query_bench
 fi
 out=$(mktemp -d)

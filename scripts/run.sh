@@ -9,7 +9,7 @@ source scripts/wine64-env.sh
 export CI=${CI:-true}
 
 scripts/install-deps.sh </dev/null
-cmake -S . -B build-win64 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --preset win64 >/dev/null
 cmake --build build-win64 -j "$(nproc)" --target Quindara
 
 exe=build-win64/bin/Quindara.exe

@@ -15,8 +15,7 @@ unset WINELOADER
 scripts/install-deps.sh </dev/null
 
 echo "== Configuring and building build-win32 (i686, release artifact and its tests)"
-cmake -S . -B build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release \
-  -DQUINDARA_TESTS=ON -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
+cmake --preset win32 >/dev/null
 cmake --build build-win32 -j "$jobs"
 
 # The tests that hold for the shipped build: the core's and the profile

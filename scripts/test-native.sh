@@ -4,12 +4,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUINDARA_BENCH=ON >/dev/null
+cmake --preset native >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 # Once more with AddressSanitizer and UndefinedBehaviorSanitizer.
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUINDARA_SANITIZE=ON >/dev/null
+cmake --preset sanitize >/dev/null
 cmake --build build-sanitize -j "$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
@@ -18,7 +18,7 @@ ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 # file; its own seeds, single curves, profiles and design checks, and a
 # dictionary of the options and of LandXML); its outputs are captured and
 # checked.
-CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINDARA_FUZZ=ON -DQUINDARA_TESTS=OFF >/dev/null
+cmake --preset fuzz >/dev/null
 cmake --build build-fuzz -j "$jobs"
 for target in fuzz_real_reader fuzz_integer_reader; do
   mkdir -p "build-fuzz/corpus-$target"

@@ -13,14 +13,12 @@ jobs=$(nproc)
 scripts/install-deps.sh </dev/null
 
 echo "== Configuring and building build-win64 (x86-64, tests)"
-cmake -S . -B build-win64 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
-  -DQUINDARA_TESTS=ON -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
+cmake --preset win64 >/dev/null
 cmake --build build-win64 -j "$jobs"
 
 echo "== Configuring and building build-win32 (i686, release)"
-# Configured as scripts/test-i686.sh does, which builds and runs its tests.
-cmake -S . -B build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release \
-  -DQUINDARA_TESTS=ON -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
+# The preset scripts/test-i686.sh builds and runs its tests with.
+cmake --preset win32 >/dev/null
 cmake --build build-win32 -j "$jobs" --target Quindara vcurve
 
 status=0

@@ -74,25 +74,25 @@ public:
 
 // The controls of the main window that the commands touch, by form name.
 struct MainFormControls {
-    EditControl& Edit1;
-    EditControl& Edit2;
-    EditControl& Edit3;
-    EditControl& Edit4;
-    EditControl& Edit5;
-    EditControl& Edit6;
-    EditControl& Edit7;
-    EditControl& Edit8;
-    EditControl& Edit9;
-    EditControl& Edit10;
-    LabelControl& Label4;
-    LabelControl& Label5;
-    LabelControl& Label6;
-    LabelControl& Label7;
-    ComboBoxControl& ComboBox1;
-    ComboBoxControl& ComboBox2;
-    ComboBoxControl& ComboBox3;
-    ButtonControl& Button1;
-    StringGridControl& StringGrid1;
+    EditControl& Edit1;   // input: the grade entering the curve, g1
+    EditControl& Edit2;   // input: the grade leaving it, g2
+    EditControl& Edit3;   // input: the curve's horizontal length, L
+    EditControl& Edit4;   // input: the elevation of the point ComboBox3 names
+    EditControl& Edit5;   // input: the station of the point ComboBox2 names
+    EditControl& Edit6;   // input: the number of segments or each one's length (ComboBox1)
+    EditControl& Edit7;   // result: the length or count derived from Edit6
+    EditControl& Edit8;   // result: Xm, the extreme point's offset from the start
+    EditControl& Edit9;   // result: Lm, its station
+    EditControl& Edit10;  // result: Hm, its elevation
+    LabelControl& Label4;  // stands for ComboBox3 after Process
+    LabelControl& Label5;  // stands for ComboBox2 after Process
+    LabelControl& Label6;  // stands for ComboBox1 after Process
+    LabelControl& Label7;  // names what Edit7 holds
+    ComboBoxControl& ComboBox1;  // the segmentation: number of segments or length of each
+    ComboBoxControl& ComboBox2;  // the station's reference: vertex, start or end
+    ComboBoxControl& ComboBox3;  // the elevation's reference: vertex, start or end
+    ButtonControl& Button1;      // Process
+    StringGridControl& StringGrid1;  // the point table
     Beeper& Sound;
 };
 
