@@ -179,8 +179,7 @@ int RunDesign(const Options& o, const CurveFields& f, Format format, Output& out
         if (!(heights.beamAngleDegrees < 90))
             return Reject("the beam angle (--beam-angle) must be below 90 degrees, not " + Quoted(*o.beamAngle));
         SightLength result;
-        // A's bound as the design checks take it: g1 and g2 read, subtracted and scaled.
-        const BoundedReal A = Abs((Typed(f.g2) - Typed(f.g1)) * Exact(100));
+        const BoundedReal A = Abs(GradeDifferenceBound(f.g1, f.g2));
         const SightStatus status =
             LengthForSightDistance(f.g2 < f.g1 ? CurveKind::Crest : CurveKind::Sag, A, Typed(D), heights, result);
         if (status == SightStatus::Overflow)

@@ -166,38 +166,39 @@ CriteriaStatus DistancesFor(const DesignCriteria& c, DesignDistances& d) {
     return CriteriaStatus::Ok;
 }
 
-CurveToCheck SymmetricCurve(Real A, Real length) {
+namespace {
+
+// A curve of change of grade A, a typed number, and the shape given.
+CurveToCheck CurveOfShape(Real A, CurveShape shape, Real length) {
     CurveToCheck c;
     c.A = A;
     c.aError = Typed(A).error;
+    c.shape = shape;
     c.length = length;
     return c;
 }
 
+}  // namespace
+
+CurveToCheck SymmetricCurve(Real A, Real length) { return CurveOfShape(A, CurveShape::Symmetric, length); }
+
 CurveToCheck SymmetricCurveOfGrades(Real g1, Real g2, Real length) {
-    CurveToCheck c = SymmetricCurve(GradeDifferencePercent(g1, g2), length);
-    c.aError = ((Typed(g2) - Typed(g1)) * Exact(100)).error;
+    const BoundedReal A = GradeDifferenceBound(g1, g2);
+    CurveToCheck c = SymmetricCurve(A.value, length);
+    c.aError = A.error;
     return c;
 }
 
 CurveToCheck UnsymmetricalCurve(Real A, Real lengthIn, Real lengthOut) {
-    CurveToCheck c;
-    c.A = A;
-    c.aError = Typed(A).error;
-    c.shape = CurveShape::Unsymmetrical;
+    CurveToCheck c = CurveOfShape(A, CurveShape::Unsymmetrical, lengthIn + lengthOut);
     c.lengthIn = lengthIn;
     c.lengthOut = lengthOut;
-    c.length = lengthIn + lengthOut;
     return c;
 }
 
 CurveToCheck CircularCurve(Real A, Real radius, Real arcLength) {
-    CurveToCheck c;
-    c.A = A;
-    c.aError = Typed(A).error;
-    c.shape = CurveShape::Circular;
+    CurveToCheck c = CurveOfShape(A, CurveShape::Circular, arcLength);
     c.radius = std::fabs(radius);
-    c.length = arcLength;
     return c;
 }
 

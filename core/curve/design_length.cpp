@@ -130,6 +130,10 @@ bool Finite(BoundedReal v) { return std::isfinite(v.value) && std::isfinite(v.er
 
 }  // namespace
 
+BoundedReal GradeDifferenceBound(Real g1, Real g2) {
+    return {GradeDifferencePercent(g1, g2), ((Typed(g2) - Typed(g1)) * Exact(100)).error};
+}
+
 bool LengthForSightDistance(Real g1, Real g2, Real D, const SightHeights& h, SightLength& result) {
     return LengthForSightDistance(g2 < g1 ? CurveKind::Crest : CurveKind::Sag,
                                   std::fabs(GradeDifferencePercent(g1, g2)), D, h, result);

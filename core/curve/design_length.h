@@ -47,6 +47,10 @@ inline BoundedReal Sqrt(BoundedReal x) {
 }
 inline BoundedReal Abs(BoundedReal x) { return {std::fabs(x.value), x.error}; }
 
+// A = g2 - g1 in percent with its bound, for typed grades: 4 roundings, the
+// grades' weighted by (|g1| + |g2|) / |A|.
+BoundedReal GradeDifferenceBound(Real g1, Real g2);
+
 // Whether `have` is at least `need` by the figures the typed decimals give:
 // true when it falls short by no more than the two bounds together (the
 // bounds themselves widened by 2^-32 of theirs, for their own roundings and
