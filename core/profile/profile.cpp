@@ -76,8 +76,18 @@ Real NamedPointSlack(const ProfilePvi& v) { return Slack(v.station, v.lengthIn, 
 // units in a double's last place, far more than our own rounding.
 Real FileRounding(Real a, Real b, Real c) { return 4 * DBL_EPSILON * (std::fabs(a) + std::fabs(b) + std::fabs(c)); }
 
+// How far a curve reaches past a neighbouring PVI or into the next curve:
+// not at all, or by no more than our own rounding (Slack); by no more than
+// the rounding of a file written in double precision (FileRounding), taken
+// as not at all with a note; or past that, refused.
+enum class Reach { None, WithinFileRounding, Past };
+Reach ReachOf(Real excess, Real a, Real b, Real c) {
+    if (!(excess > Slack(a, b, c))) return Reach::None;
+    return excess <= FileRounding(a, b, c) ? Reach::WithinFileRounding : Reach::Past;
+}
+
 // A number as the file wrote it, for messages.
-std::string Typed(const ReadNumber& n) { return n.text.empty() ? General(n.value) : n.text.str(); }
+std::string TypedText(const ReadNumber& n) { return n.text.empty() ? General(n.value) : n.text.str(); }
 
 ExactDecimal Exact(const ReadNumber& n) { return ExactDecimal::Of(n.text.view(), n.value); }
 
@@ -597,7 +607,7 @@ bool MakeProfile(const ProfileInput& input, Profile& profile, std::string& messa
 
     if (!std::isfinite(in[n - 1].station.value - in[0].station.value)) {
         message = in[0].Where() + " and " + in[n - 1].Where() + ": the profile from station " +
-                  Typed(in[0].station) + " to station " + Typed(in[n - 1].station) +
+                  TypedText(in[0].station) + " to station " + TypedText(in[n - 1].station) +
                   " is longer than the largest number.";
         return false;
     }
@@ -615,8 +625,8 @@ bool MakeProfile(const ProfileInput& input, Profile& profile, std::string& messa
         Real g = (in[i + 1].elevation.value - in[i].elevation.value) / length;
         if (!std::isfinite(g)) {
             message = in[i].Where() + " and " + in[i + 1].Where() + ": the grade from station " +
-                      Typed(in[i].station) + " at " + Typed(in[i].elevation) + " to station " +
-                      Typed(in[i + 1].station) + " at " + Typed(in[i + 1].elevation) +
+                      TypedText(in[i].station) + " at " + TypedText(in[i].elevation) + " to station " +
+                      TypedText(in[i + 1].station) + " at " + TypedText(in[i + 1].elevation) +
                       " is larger than the largest number.";
             return false;
         }
@@ -664,54 +674,50 @@ bool MakeProfile(const ProfileInput& input, Profile& profile, std::string& messa
     }
 
     // Step 4.
+    const std::string withinFileRounding = ", within the rounding of numbers written in double precision; ";
     for (std::size_t i = 1; i + 1 < n; ++i) {
         const ProfilePvi& v = profile.pvis[i];
         if (v.kind == PviCurveKind::None) continue;
         const ProfilePvi &before = profile.pvis[i - 1], &after = profile.pvis[i + 1];
-        const Real early = before.station - v.pvcStation;
-        if (early > Slack(before.station, v.station, v.lengthIn)) {
-            if (!(early <= FileRounding(before.station, v.station, v.lengthIn))) {
-                message = v.Where() + ": the curve begins at station " + Fixed(v.pvcStation) + ", " +
-                          Amount(Exact(in[i - 1].station) - ExactPvc(in[i], v)) +
-                          " before the PVI before it at station " + Fixed(before.station) + " (" + before.Where() +
-                          ").";
+        if (const Reach r = ReachOf(before.station - v.pvcStation, before.station, v.station, v.lengthIn);
+            r != Reach::None) {
+            const std::string by = Amount(Exact(in[i - 1].station) - ExactPvc(in[i], v));
+            const std::string neighbour = "the PVI before it at station " + Fixed(before.station) + " (" +
+                                          before.Where() + ")";
+            if (r == Reach::Past) {
+                message = v.Where() + ": the curve begins at station " + Fixed(v.pvcStation) + ", " + by + " before " +
+                          neighbour + ".";
                 return false;
             }
-            profile.notes.push_back(v.Where() + ": the curve begins " +
-                                    Amount(Exact(in[i - 1].station) - ExactPvc(in[i], v)) +
-                                    " before the PVI before it at station " + Fixed(before.station) + " (" +
-                                    before.Where() + "), within the rounding of numbers written in double "
-                                    "precision; it is taken to begin on that PVI.");
+            profile.notes.push_back(v.Where() + ": the curve begins " + by + " before " + neighbour +
+                                    withinFileRounding + "it is taken to begin on that PVI.");
         }
-        const Real late = v.pvtStation - after.station;
-        if (late > Slack(after.station, v.station, v.lengthOut)) {
-            if (!(late <= FileRounding(after.station, v.station, v.lengthOut))) {
-                message = v.Where() + ": the curve ends at station " + Fixed(v.pvtStation) + ", " +
-                          Amount(ExactPvt(in[i], v) - Exact(in[i + 1].station)) +
-                          " past the PVI after it at station " + Fixed(after.station) + " (" + after.Where() + ").";
+        if (const Reach r = ReachOf(v.pvtStation - after.station, after.station, v.station, v.lengthOut);
+            r != Reach::None) {
+            const std::string by = Amount(ExactPvt(in[i], v) - Exact(in[i + 1].station));
+            const std::string neighbour = "the PVI after it at station " + Fixed(after.station) + " (" +
+                                          after.Where() + ")";
+            if (r == Reach::Past) {
+                message = v.Where() + ": the curve ends at station " + Fixed(v.pvtStation) + ", " + by + " past " +
+                          neighbour + ".";
                 return false;
             }
-            profile.notes.push_back(v.Where() + ": the curve ends " +
-                                    Amount(ExactPvt(in[i], v) - Exact(in[i + 1].station)) +
-                                    " past the PVI after it at station " + Fixed(after.station) + " (" +
-                                    after.Where() + "), within the rounding of numbers written in double "
-                                    "precision; it is taken to end on that PVI.");
+            profile.notes.push_back(v.Where() + ": the curve ends " + by + " past " + neighbour + withinFileRounding +
+                                    "it is taken to end on that PVI.");
         }
         if (after.kind == PviCurveKind::None) continue;
-        const Real overlap = v.pvtStation - after.pvcStation;
-        if (overlap > Slack(v.station, after.station, v.lengthOut + after.lengthIn)) {
-            if (!(overlap <= FileRounding(v.station, after.station, v.lengthOut + after.lengthIn))) {
-                message = v.Where() + " and " + after.Where() + ": the curves of the PVIs at stations " +
-                          Fixed(v.station) + " and " + Fixed(after.station) + " overlap by " +
-                          Amount(ExactPvt(in[i], v) - ExactPvc(in[i + 1], after)) +
-                          " (the first ends at " + Fixed(v.pvtStation) + ", the second begins at " +
+        if (const Reach r = ReachOf(v.pvtStation - after.pvcStation, v.station, after.station,
+                                    v.lengthOut + after.lengthIn);
+            r != Reach::None) {
+            const std::string curves = v.Where() + " and " + after.Where() + ": the curves of the PVIs at stations " +
+                                       Fixed(v.station) + " and " + Fixed(after.station) + " overlap by " +
+                                       Amount(ExactPvt(in[i], v) - ExactPvc(in[i + 1], after));
+            if (r == Reach::Past) {
+                message = curves + " (the first ends at " + Fixed(v.pvtStation) + ", the second begins at " +
                           Fixed(after.pvcStation) + ").";
                 return false;
             }
-            profile.notes.push_back(v.Where() + " and " + after.Where() + ": the curves of the PVIs at stations " +
-                                    Fixed(v.station) + " and " + Fixed(after.station) + " overlap by " +
-                                    Amount(ExactPvt(in[i], v) - ExactPvc(in[i + 1], after)) + ", within the rounding of numbers written in double "
-                                    "precision; they are taken to meet.");
+            profile.notes.push_back(curves + withinFileRounding + "they are taken to meet.");
         }
     }
 
